@@ -10,13 +10,13 @@ TEST(Math, EulerAnglesApplyRollThenPitchThenYaw) {
   EXPECT_THAT(Euler(0, 90, 0) * kForward, Near(kRight));
   EXPECT_THAT(Euler(90, 0, 0) * kForward, Near(-kUp));
   EXPECT_THAT(Euler(90, 90, 90) * kRight, Near(kRight));
-  for (const Vec3 angles : {Vec3{10, 200, 30}, Vec3{340, 0, 180}, Vec3{90, 45, 0}, Vec3{}}) {
+  for (const Vec3& angles : {Vec3{10, 200, 30}, Vec3{340, 0, 180}, Vec3{90, 45, 0}, Vec3{}}) {
     EXPECT_THAT(EulerAngles(Euler(angles)), Near(angles, 0.05f));
   }
 }
 
 TEST(Math, LookRotationCopesWithStraightUpAndNoDirection) {
-  for (const Vec3 direction : {kUp, -kUp, -kForward, Normalized({1, 2, 3})}) {
+  for (const Vec3& direction : {kUp, -kUp, -kForward, Normalized({1, 2, 3})}) {
     EXPECT_THAT(LookRotation(direction) * kForward, Near(direction));
   }
   EXPECT_THAT(LookRotation(kRight) * kUp, Near(kUp));
