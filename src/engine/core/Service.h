@@ -1,7 +1,8 @@
 #pragma once
 
 #include <stdexcept>
-#include <typeinfo>
+
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -17,13 +18,13 @@ class Service {
   static bool Exists() { return _current != nullptr; }
 
   static T& Current() {
-    if (!_current) throw std::logic_error(std::string("no running ") + typeid(T).name());
+    if (!_current) throw std::logic_error("no running " + TypeName(typeid(T)));
     return static_cast<T&>(*_current);
   }
 
  protected:
   Service() {
-    if (_current) throw std::logic_error(std::string("a second ") + typeid(T).name());
+    if (_current) throw std::logic_error("a second " + TypeName(typeid(T)));
     _current = this;
   }
   ~Service() { _current = nullptr; }
