@@ -132,9 +132,11 @@ void Http::Post(const std::string& url, const FormFields& form, Completion compl
       {std::make_unique<HttpTransfer>(url, EncodeForm(form), _limits), std::move(completion)});
 }
 
-void Http::Download(const std::string& url, std::filesystem::path target, Completion completion) {
-  Get(url, [target = std::move(target),
-            completion = std::move(completion)](const HttpResponse& response) {
+void Http::Download(const std::string& url, std::filesystem::path target, Completion completion,
+                    std::function<bool()> isWanted) {
+  Get(url, [target = std::move(target), completion = std::move(completion),
+            isWanted = std::move(isWanted)](const HttpResponse& response) {
+    if (isWanted && !isWanted()) return;
     try {
       if (response.Succeeded()) WriteFileAtomically(target, response.body);
     } catch (const std::system_error& error) {

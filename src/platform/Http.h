@@ -34,8 +34,10 @@ class Http {
   void Get(const std::string& url, Completion completion);
   void Post(const std::string& url, const FormFields& form, Completion completion);
   /// A GET whose body, when it succeeds, atomically replaces `target` just before the completion.
-  /// In every other case `target` is left alone. A failed write is reported as an error.
-  void Download(const std::string& url, std::filesystem::path target, Completion completion);
+  /// In every other case `target` is left alone. A failed write is reported as an error. When
+  /// `isWanted` is given and returns false by then, the download is dropped with its completion.
+  void Download(const std::string& url, std::filesystem::path target, Completion completion,
+                std::function<bool()> isWanted = {});
 
   /// Waits on the calling thread for the status and the first `maxBytes` of the body.
   HttpResponse GetBlocking(const std::string& url, double timeoutSeconds,

@@ -1,0 +1,22 @@
+#include "app/playback/MainMediaPlayer.h"
+
+#include "app/playback/AudioStreamingUtil.h"
+
+namespace aurelith {
+
+void MainMediaPlayer::PlayAudio(const std::optional<std::string>& fileName, bool looping,
+                                float delay, float volume) {
+  if (!Audio()) return;
+  Instance().OnStop();
+  if (!fileName) return;
+  AudioStreamingUtil::LoadAudioClip(*fileName, *Audio(), delay);
+  Audio()->SetVolume(volume);
+  Audio()->SetLooping(looping);
+}
+
+void MainMediaPlayer::StopPlaying() {
+  StartStopFade();
+  // PENDING(MediaPlayerManager::ClearWaitToPlay)
+}
+
+}  // namespace aurelith

@@ -1,0 +1,13 @@
+#include "app/playback/UIAudioManager.h"
+
+namespace aurelith {
+
+void UIAudioManager::PlayAudio(const engine::SharedClip& clip) {
+  constexpr float kClickVolume = 0.4f;
+  if (!Audio() || !clip) return;
+  Audio()->SetClip(clip);
+  Audio()->SetVolume(kClickVolume);
+  Audio()->Play();
+}
+
+}  // namespace aurelith

@@ -1,0 +1,34 @@
+#include "app/playback/VoiceAudioManager.h"
+
+#include "app/catalogue/ActivationData.h"
+#include "app/playback/AudioStreamingUtil.h"
+
+namespace aurelith {
+
+void VoiceAudioManager::PlayAudio(const std::string& name, float delay) {
+  if (!Audio()) return;
+  Instance().OnStop();
+  if (name.empty()) return;
+  AudioStreamingUtil::LoadAudioClip(name + AudioStreamingUtil::kClipExtension, *Audio(), delay);
+  Audio()->SetVolume(Instance()._volumeLevel);
+}
+
+void VoiceAudioManager::PlayAudio(const std::optional<std::string>& fileName, bool looping,
+                                  float delay) {
+  if (!Audio() || !fileName) return;
+  Audio()->SetVolume(Instance()._volumeLevel);
+  AudioStreamingUtil::LoadAudioClip(*fileName, *Audio(), delay);
+  Audio()->SetLooping(looping);
+}
+
+void VoiceAudioManager::PlayAudio(const engine::SharedClip& clip) {
+  if (!Audio() || !clip) return;
+  AudioStreamingUtil::LoadAudioClip(clip, *Audio(), 0);
+  Audio()->SetVolume(Instance()._volumeLevel);
+}
+
+void VoiceAudioManager::PlayActivation(const ActivationData& activation, float delay) {
+  PlayAudio(activation.Name.Text() + "_voiceText.ogg", /*looping=*/false, delay);
+}
+
+}  // namespace aurelith

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/VorbisStream.h"
+#include "engine/core/Service.h"
+
+namespace engine {
+
+class Mixer;
+class MixerThread;
+struct Voice;
+
+enum class AudioMode {
+  /// The sound device, in real time. Without one nothing is heard, and clips still take their time.
+  Device,
+  /// Simulated time, with the real mixer's output recorded.
+  Loopback,
+  /// Simulated time, with nothing decoded or mixed.
+  Mute,
+};
+
+/// Where the players' sound goes, and the clock by which their clips run.
+class AudioSystem : public Service<AudioSystem> {
+ public:
+  /// Frames a second in a recording.
+  static constexpr int kRecordingRate = 48'000;
+
+  explicit AudioSystem(AudioMode mode);
+  ~AudioSystem();
+
+  /// Lets simulated time pass, once a frame. Does nothing in `AudioMode::Device`.
+  void Advance(double seconds);
+
+  /// What has been mixed in `AudioMode::Loopback` since the last call.
+  std::vector<StereoFrame> TakeRecording();
+
+  /// Seconds from an arbitrary start.
+  double Now() const;
+
+  void Start(std::shared_ptr<const Voice> voice);
+
+ private:
+  std::unique_ptr<MixerThread> _device;
+  std::unique_ptr<Mixer> _loopback;
+  double _simulatedTime = 0;
+  double _mixedTime = 0;
+  std::vector<StereoFrame> _recording;
+};
+
+}  // namespace engine
