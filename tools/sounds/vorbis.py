@@ -83,8 +83,9 @@ def _write(data, heard, encoding, path):
 
 def _encode(stereo, encoding):
     pcm = np.round(stereo * np.iinfo("i2").max).astype("<i2").tobytes()
-    return _pipe(["oggenc", "--quiet", "--raw", f"--raw-rate={encoding.rate}",
-                  f"--serial={ogg.SERIAL}", f"--quality={encoding.quality}", "--output=-", "-"], pcm)
+    command = ["oggenc", "--quiet", "--raw", f"--raw-rate={encoding.rate}",
+               f"--serial={ogg.SERIAL}", f"--quality={encoding.quality}", "--output=-", "-"]
+    return _pipe(command, pcm)
 
 
 def _decode(data):
