@@ -1,0 +1,101 @@
+#include "support/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/LineLog.h"
+#include "platform/Files.h"
+
+namespace test {
+
+using engine::Vec2;
+using Kind = platform::TouchEvent::Kind;
+
+Stage::Stage(StageOptions options)
+    : device(std::move(options.device)),
+      _dataFolder(options.dataFolder.empty() ? _temporary.Path() : options.dataFolder),
+      _culture(options.locale, options.zone),
+      _stored(_dataFolder / "settings.json", [this](const auto& line) { device.WriteLog(line); }) {
+  _application = std::make_unique<engine::Application>(engine::Application::Options{
+      .outside = {device, _culture, _stored, _dataFolder, platform::ProgramFolder() / "assets"},
+      .seed = options.seed});
+}
+
+Stage::~Stage() {
+  _application.reset();
+  for (const std::string& line : TakeExceptions()) ADD_FAILURE() << line;
+}
+
+void Stage::Frame(float seconds) {
+  device.utcNow = device.utcNow.AddSeconds(seconds);
+  _application->Frame(seconds);
+}
+
+void Stage::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void Stage::Run(float seconds, float frameTime) {
+  for (long i = std::lround(seconds / frameTime); i > 0; --i) Frame(frameTime);
+}
+
+bool Stage::RunUntil(const std::function<bool()>& condition, float seconds) {
+  for (long i = std::lround(seconds / kFrameTime); i > 0 && !condition(); --i) Frame();
+  return condition();
+}
+
+void Stage::Touch(Kind kind, Vec2 pixel, int finger) {
+  _application->Handle(platform::TouchEvent{kind, finger, pixel.x, pixel.y});
+  Frame();
+}
+
+void Stage::Press(Vec2 pixel, int finger) { Touch(Kind::Down, pixel, finger); }
+void Stage::Move(Vec2 pixel, int finger) { Touch(Kind::Move, pixel, finger); }
+void Stage::Lift(Vec2 pixel, int finger) { Touch(Kind::Up, pixel, finger); }
+
+void Stage::TapAt(Vec2 pixel) {
+  Press(pixel);
+  Lift(pixel);
+}
+
+void Stage::Drag(Vec2 from, Vec2 to, int frames) {
+  Press(from);
+  for (int i = 1; i <= frames; ++i) {
+    Move(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+  }
+  Lift(to);
+}
+
+void Stage::Wheel(float notches, Vec2 pixel) {
+  _application->Handle(platform::WheelEvent{notches, pixel.x, pixel.y});
+  Frame();
+}
+
+void Stage::PressKey(platform::Key key) {
+  for (const bool down : {true, false}) {
+    _application->Handle(platform::KeyEvent{key, down});
+    Frame();
+  }
+}
+
+void Stage::Type(std::string text) {
+  _application->Handle(platform::TextEvent{std::move(text)});
+  Frame();
+}
+
+int Stage::Logged(std::string_view text) const {
+  const auto holdsText = [text](const std::string& line) { return line.find(text) != line.npos; };
+  return static_cast<int>(std::count_if(device.log.begin(), device.log.end(), holdsText));
+}
+
+std::vector<std::string> Stage::TakeExceptions() {
+  std::vector<std::string> exceptions;
+  std::erase_if(device.log, [&](const std::string& line) {
+    if (!line.starts_with(engine::LineLog::kExceptionPrefix)) return false;
+    exceptions.push_back(line);
+    return true;
+  });
+  return exceptions;
+}
+
+}  // namespace test
