@@ -27,7 +27,7 @@ Stage::~Stage() {
 }
 
 void Stage::Frame(float seconds) {
-  device.utcNow = device.utcNow.AddSeconds(seconds);
+  device.utcNow = device.utcNow + platform::TimeSpan::FromSeconds(seconds);
   _application->Frame(seconds);
 }
 
