@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Ref.h"
@@ -27,7 +28,12 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     promise_type() = default;
-    promise_type(const Tracked& self, const auto&...) : subject(self) {}
+    template <class First, class... Rest>
+    promise_type(First&& first, Rest&&...) {
+      if constexpr (std::derived_from<std::remove_cvref_t<First>, Tracked>) {
+        subject = static_cast<const Tracked&>(first);
+      }
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
