@@ -29,7 +29,7 @@ class [[nodiscard]] Routine {
   struct promise_type {
     promise_type() = default;
     template <class First, class... Rest>
-    promise_type(First&& first, Rest&&...) {
+    promise_type(First& first, Rest&...) {
       if constexpr (std::derived_from<std::remove_cvref_t<First>, Tracked>) {
         subject = static_cast<const Tracked&>(first);
       }
