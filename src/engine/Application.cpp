@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/web/Web.h"
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
 
@@ -53,6 +54,7 @@ struct Application::Services {
   Input input;
   Scheduler scheduler;
   Tweens tweens;
+  Web web;
   Templates templates;
   Scenes scenes;
   World world;
@@ -92,6 +94,7 @@ void Application::Frame(float seconds) {
   the.scenes.LoadIfRequested();
 
   the.input.BeginFrame([](Vec2) { return false; });
+  the.web.Poll();
   the.world.StartComponents();
   StepPhysics();
   the.world.Update();

@@ -82,6 +82,12 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
+std::string WithoutWhiteSpace(std::string_view text) {
+  std::string result;
+  for (text = TrimStart(text); !text.empty(); text = TrimStart(text.substr(1))) result += text[0];
+  return result;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   for (size_t at = text.find(from); !from.empty() && at != text.npos; at = text.find(from)) {

@@ -21,6 +21,9 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 /// Without leading and trailing white space, Unicode's included.
 std::string_view Trim(std::string_view text);
 
+/// Without any white space, within the text too.
+std::string WithoutWhiteSpace(std::string_view text);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Compares character by character, ignoring case in the same way on every device.

@@ -5,10 +5,16 @@
 #include <string>
 #include <system_error>
 
+#include "platform/Files.h"
+
 namespace test {
 
 std::filesystem::path TestData(const std::filesystem::path& name) {
   return std::filesystem::path(TEST_DATA_DIR) / name;
+}
+
+std::string ReadTestData(const std::filesystem::path& name) {
+  return platform::ReadFile(TestData(name)).value();
 }
 
 TempFolder::TempFolder() {

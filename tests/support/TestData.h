@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace test {
 
 /// The path of a file below `tests/data/`.
 std::filesystem::path TestData(const std::filesystem::path& name);
+
+/// The bytes of that file.
+std::string ReadTestData(const std::filesystem::path& name);
 
 /// A new empty folder that is removed with all it holds when this goes.
 class TempFolder {

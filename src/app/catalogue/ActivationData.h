@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/OptionalText.h"
+#include "app/catalogue/Column.h"
 
 namespace aurelith {
 
@@ -29,7 +29,32 @@ struct ActivationData {
   OptionalText DezevozScanner;   ///< "x" in any case: a candidate of the full-screen scanner.
   OptionalText LocationScanner;  ///< "x" in any case: a candidate of the location scanner.
 
+  /// Fills `VolumeAdjustment` from `Volume`: 1 when that is empty and 0 when it is unset. The
+  /// number is read with a decimal point first, then in the device's culture. Throws when it is
+  /// neither.
+  void GenerateData();
+
   bool operator==(const ActivationData&) const = default;
+};
+
+/// The text fields, in order.
+inline constexpr Column<ActivationData> kActivationColumns[] = {
+    {"Name", &ActivationData::Name},
+    {"Subtext", &ActivationData::Subtext},
+    {"MainGroup", &ActivationData::MainGroup},
+    {"SubGroup", &ActivationData::SubGroup},
+    {"Tags", &ActivationData::Tags},
+    {"Type", &ActivationData::Type},
+    {"Audio", &ActivationData::Audio},
+    {"Voice", &ActivationData::Voice},
+    {"Scene", &ActivationData::Scene},
+    {"Text", &ActivationData::Text},
+    {"Description", &ActivationData::Description},
+    {"frequencyDone", &ActivationData::frequencyDone},
+    {"quenorBuildOnly", &ActivationData::quenorBuildOnly},
+    {"Volume", &ActivationData::Volume},
+    {"DezevozScanner", &ActivationData::DezevozScanner},
+    {"LocationScanner", &ActivationData::LocationScanner},
 };
 
 /// Records are shared: one may stand in several lists and playlists at once.

@@ -1,0 +1,32 @@
+#include "app/pyramids/PyramidData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Outside.h"
+#include "platform/Culture.h"
+#include "platform/Text.h"
+
+namespace aurelith {
+
+PyramidData PyramidData::Master() {
+  return {.label = "Master",
+          .latitude = 90,
+          .longitude = 135,
+          .level = kMasterLevel,
+          .group = "Master"};
+}
+
+void PyramidData::SetMetaTagFromString(std::string_view text) {
+  if (platform::EqualsIgnoringCase(text, "server")) {
+    engine::Log::Info("{} is the Server", label);
+    _metaTag = MetaTag::Server;
+  } else if (platform::EqualsIgnoringCase(text, "quenor")) {
+    _metaTag = MetaTag::Quenor;
+  }
+}
+
+std::string PyramidData::ToString() const {
+  const auto& culture = engine::Outside::Culture();
+  return label + ' ' + culture.FormatNumber(latitude) + ' ' + culture.FormatNumber(longitude);
+}
+
+}  // namespace aurelith
