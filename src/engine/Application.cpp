@@ -11,6 +11,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/web/Web.h"
 #include "platform/Device.h"
@@ -55,6 +57,7 @@ struct Application::Services {
   Scheduler scheduler;
   Tweens tweens;
   Web web;
+  Graphics graphics;
   Templates templates;
   Scenes scenes;
   World world;
@@ -102,6 +105,7 @@ void Application::Frame(float seconds) {
   the.scheduler.RunRoutines(RoutineRun::Moment::AfterUpdate);
   the.tweens.Update();
   the.world.LateUpdate();
+  Renderer::UpdateViews();
   the.scheduler.RunRoutines(RoutineRun::Moment::EndOfFrame);
   the.world.FreeDestroyed();
 }

@@ -213,6 +213,11 @@ void Object::SetLocalScale(const Vec3& scale) {
   MarkMoved();
 }
 
+void Object::SetLayer(Layer layer) {
+  _ownLayer = layer;
+  MarkMoved();
+}
+
 void Object::MarkMoved() {
   // Everything below an object that has moved is marked already.
   if (_moved) return;
@@ -222,6 +227,7 @@ void Object::MarkMoved() {
 
 void Object::UpdateLocalToWorld() const {
   _moved = false;
+  _layer = _parent && _ownLayer == Layer::World ? _parent->GetLayer() : _ownLayer;
   // Most leaves sit exactly on their parent.
   if (_parent && _position == Vec3{} && _rotation == Quat{} && _scale == Vec3{1}) {
     _localToWorld = _parent->LocalToWorld();

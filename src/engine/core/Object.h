@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -29,6 +30,13 @@ class Object final : public Tracked {
   void SetName(std::string name) { _name = std::move(name); }
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
+
+  /// `Layer::Foreground` holds for everything below it too, now and later.
+  void SetLayer(Layer layer);
+  Layer GetLayer() const {
+    if (_moved) UpdateLocalToWorld();
+    return _layer;
+  }
 
   // ---- Showing and destroying
 
@@ -164,6 +172,9 @@ class Object final : public Tracked {
 
   mutable Mat4 _localToWorld;
   mutable bool _moved = true;
+  /// Inherited along with the matrix.
+  mutable Layer _layer = Layer::World;
+  Layer _ownLayer = Layer::World;
   bool _shown = true;
   bool _active = true;
   bool _destroyed = false;

@@ -1,0 +1,44 @@
+#include "engine/render/Material.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr Color kAirColor{0.24f, 0.56f, 1};
+
+Color Material::*ColorNamed(std::string_view name) {
+  if (name == "_Color" || name == "_TintColor") return &Material::color;
+  if (name == "_EmissionColor") return &Material::emission;
+  throw std::invalid_argument("a material has no colour named " + std::string(name));
+}
+
+float Material::*FloatNamed(std::string_view name) {
+  if (name == "_Blend") return &Material::blend;
+  if (name == "_Reflectivity") return &Material::reflectivity;
+  if (name == "_Fill") return &Material::fill;
+  if (name == "_RimPower") return &Material::rimPower;
+  if (name == "_Thickness") return &Material::thickness;
+  if (name == "_Softness") return &Material::softness;
+  throw std::invalid_argument("a material has no value named " + std::string(name));
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Material::Create(Shader shader, Color color) {
+  auto material = std::make_shared<Material>(Material{.shader = shader, .color = color});
+  const bool solid = shader == Shader::Lit || shader == Shader::Globe;
+  if (solid) material->blendMode = BlendMode::Opaque;
+  if (shader == Shader::Unlit) material->blendMode = BlendMode::Alpha;
+  if (shader == Shader::Globe || shader == Shader::Atmosphere) material->emission = kAirColor;
+  material->doubleSided = !solid && shader != Shader::Glass;
+  return material;
+}
+
+Color Material::GetColor(std::string_view name) const { return this->*ColorNamed(name); }
+void Material::SetColor(std::string_view name, Color value) { this->*ColorNamed(name) = value; }
+float Material::GetFloat(std::string_view name) const { return this->*FloatNamed(name); }
+void Material::SetFloat(std::string_view name, float value) { this->*FloatNamed(name) = value; }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Field.h"
+
+namespace engine {
+
+class Texture;
+
+/// Only what gives off light blooms: not the sky, labels or the daylight on a globe.
+struct BloomSettings {
+  float intensity = 1;
+  /// The brightness from which light blooms; a glowing white is 1.
+  float threshold = 0.1f;
+  /// 0 starts the bloom at the threshold, 1 eases it in from darkness.
+  float softKnee = 0.5f;
+  /// How far the glow spreads, 1 to 7; each step doubles it.
+  float radius = 4;
+  /// Reads every pixel, so that small moving lights bloom steadily.
+  bool antiFlicker = true;
+  /// Smudges on the lens, which the bloom lights up.
+  std::shared_ptr<Texture> lensDirtTexture;
+  float lensDirtIntensity = 3;
+
+  bool operator==(const BloomSettings&) const = default;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field{"intensity", &BloomSettings::intensity},
+                      Field{"threshold", &BloomSettings::threshold},
+                      Field{"softKnee", &BloomSettings::softKnee},
+                      Field{"radius", &BloomSettings::radius},
+                      Field{"antiFlicker", &BloomSettings::antiFlicker},
+                      Field{"lensDirtIntensity", &BloomSettings::lensDirtIntensity}};
+  }
+};
+
+/// What is done to the finished picture, held by `std::shared_ptr`.
+struct PostProfile {
+  bool bloomEnabled = true;
+  BloomSettings bloom;
+  /// Smooths the edges of meshes. Lines and sprites are always smooth.
+  bool antialiasing = true;
+
+  static constexpr auto Fields() {
+    return std::tuple{Field{"bloomEnabled", &PostProfile::bloomEnabled},
+                      Field{"bloom", &PostProfile::bloom},
+                      Field{"antialiasing", &PostProfile::antialiasing}};
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Batch.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+/// Lays lines and sprites out in the picture. Working in pixels is what keeps their edges smooth
+/// at any distance.
+class Projector {
+ public:
+  void SetView(const View& view);
+
+  /// `matrix` places the points in the world; null when they are there already.
+  void AddLine(Batch& batch, const Line& line, const Material& material, const Mat4* matrix);
+
+  /// Returns whether it is in the picture.
+  bool AddSprite(Batch& batch, const Sprite& sprite) const;
+
+  /// A sprite around `centre`, in pixels from the middle of the picture.
+  void AddQuad(Batch& batch, Vec2 centre, Vec2 halfSize, float depth, Color color) const;
+
+ private:
+  /// A point of a line in view space.
+  struct Knot {
+    Vec3 seen;
+    float width;
+    Color color;
+  };
+
+  /// The same in the picture, in pixels from its middle.
+  struct Joint {
+    Vec2 pixel;
+    float depth;
+    /// Where the ribbon has faded to nothing, and the width of that fade.
+    float reach;
+    float feather;
+    Color color;
+  };
+
+  static Knot Between(const Knot& a, const Knot& b, float t);
+  Joint Project(const Knot& knot, float softness) const;
+  void AddClipped(Batch& batch, float softness);
+  void AddRibbon(Batch& batch, bool closed);
+  /// The two vertices across the ribbon; `side` is the way to its left edge.
+  Mesh::Index AddRung(Batch& batch, const Joint& joint, Vec2 side) const;
+  float DepthAt(float inverseDistance) const { return _depthBias + _depthScale * inverseDistance; }
+
+  View _view;
+  Mat4 _worldToView;
+  Vec2 _pixelToClip;
+  float _depthBias = 0;
+  float _depthScale = 0;
+  /// What comes nearer than this is cut off.
+  float _nearest = 0;
+  std::vector<Knot> _knots;
+  std::vector<Joint> _joints;
+};
+
+}  // namespace engine

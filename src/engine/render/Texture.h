@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+struct TextureOptions {
+  /// For pictures that are shown much smaller than they are.
+  bool mipmaps = false;
+  /// Wraps around from right to left, as a map does.
+  bool repeatX = false;
+};
+
+/// A picture to draw with, held by `std::shared_ptr`. (0, 0) is its top left corner and (1, 1) its
+/// bottom right; a single channel is drawn as the alpha of white. Its copy on the graphics device
+/// is made when it is first needed and goes when the texture does.
+class Texture : public Tracked {
+ public:
+  explicit Texture(Picture picture, TextureOptions options = {});
+
+  /// Decodes a PNG or JPEG file on another thread; use `LoadTextureAsync`.
+  Texture(const std::filesystem::path& file, TextureOptions options);
+  ~Texture();
+
+  /// 0 while the file is being decoded.
+  int Width() const { return _picture.width; }
+  int Height() const { return _picture.height; }
+  const TextureOptions& Options() const { return _options; }
+
+  /// Those of a texture from a file are let go once the graphics device has them.
+  const Picture& Pixels() const { return _picture; }
+
+  /// Overwrites the rectangle whose top left corner is (x, y). Throws when it does not fit.
+  void Write(int x, int y, const Picture& patch);
+
+  /// Exchanges the picture for one of any size.
+  void Replace(Picture picture);
+
+  /// Whether drawing with it shows the picture. A file that cannot be read is logged, and is ready
+  /// as one black pixel.
+  bool IsReady();
+
+  /// Blocks until the file is decoded.
+  void WaitForDecoding();
+
+ private:
+  friend class TextureCache;
+  struct Decoding;
+
+  /// Takes over the decoded picture, if there is one by now.
+  bool IsDecoded();
+  void MarkStale(int firstRow, int endRow);
+
+  Picture _picture;
+  TextureOptions _options;
+  std::unique_ptr<Decoding> _decoding;
+  /// From a file, and not yet whole on the graphics device.
+  bool _streaming = false;
+  /// The rows that the graphics device has yet to be given.
+  int _staleFrom = 0;
+  int _staleTo = 0;
+};
+
+/// Starts loading a picture file. It is decoded on another thread and handed to the graphics device
+/// a slice a frame, so that no frame stalls; what is drawn with it appears once it `IsReady`.
+std::shared_ptr<Texture> LoadTextureAsync(const std::filesystem::path& file,
+                                          TextureOptions options = {});
+
+}  // namespace engine
