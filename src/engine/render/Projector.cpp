@@ -174,7 +174,7 @@ bool Projector::AddSprite(Batch& batch, const Sprite& sprite) const {
 
 void Projector::AddQuad(Batch& batch, Vec2 centre, Vec2 halfSize, float depth, Color color) const {
   const Mesh::Index first = batch.NextIndex();
-  for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+  for (const Vec2& corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
     batch.vertices.push_back(
         {{(centre + corner * halfSize) * _pixelToClip, depth}, {}, corner, color});
   }
