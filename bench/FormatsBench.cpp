@@ -16,10 +16,11 @@ std::string CatalogueTable(std::int64_t rows) {
   std::string table;
   for (const auto& column : kActivationColumns) table.append(column.name).push_back(',');
   table.back() = '\n';
-  const std::string prose =
-      "\"Watch the rings rise and settle, and let your breath find its own pace, "
-      "slowly, for as long as you like.\"";
   for (std::int64_t i = 0; i < rows; ++i) {
+    const auto prose = fmt::format(
+        "\"Watch the rings rise and settle, and let your breath find its own pace, for {} breaths "
+        "or as long as you like.\"",
+        i);
     table += fmt::format(
         "Tone {0},A warm tone,Group {1},Sub-group "
         "{2},,Frequency,Tones/{0},{3},Meadow,{3},{3},x,,0.8,x,\n",
@@ -39,10 +40,16 @@ PlaylistList OnePlaylist(std::int64_t entries) {
 
 void ParseCatalogue(benchmark::State& state) {
   const auto table = CatalogueTable(state.range());
-  Catalogue catalogue;
-  for (auto _ : state) catalogue.Parse(table, false);
+  // Each round keeps its records, as the app does, so that every size works on fresh memory.
+  std::vector<Catalogue> kept;
+  for (auto _ : state) kept.emplace_back().Parse(table, false);
 }
-BENCHMARK(ParseCatalogue)->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseCatalogue)
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void GroupCatalogue(benchmark::State& state) {
   Catalogue catalogue;

@@ -35,6 +35,7 @@ bool IsBlank(std::string_view line, char delimiter) {
 HeaderTableReader::HeaderTableReader(std::string_view text, TableFormat format)
     : _lines(platform::SplitLines(text)), _format(format) {
   if (!_lines.empty()) _header = platform::Split(_lines.front(), format.delimiter);
+  _above.resize(_header.size());
 }
 
 std::optional<std::size_t> HeaderTableReader::Position(std::string_view name) const {
@@ -53,15 +54,15 @@ bool HeaderTableReader::NextRow() {
   return false;
 }
 
-OptionalText HeaderTableReader::Cell(std::size_t position) const {
+OptionalText HeaderTableReader::Cell(std::size_t position) {
   if (position >= _cells.size()) {
     throw std::runtime_error(
         fmt::format("line {} of the table has no cell for {}", _linesRead, _header[position]));
   }
-  if (_cells[position].empty()) return _emptyCell;
   std::string text(_cells[position]);
   if (_format.quoted) std::erase(text, kQuote);
-  return text;
+  if (_above[position] != text) _above[position] = std::move(text);
+  return _above[position];
 }
 
 }  // namespace aurelith

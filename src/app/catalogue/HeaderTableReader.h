@@ -56,14 +56,15 @@ class HeaderTableReader {
   /// The last column of that name.
   std::optional<std::size_t> Position(std::string_view name) const;
   bool NextRow();
-  OptionalText Cell(std::size_t position) const;
+  OptionalText Cell(std::size_t position);
 
   std::vector<std::string_view> _lines;
   TableFormat _format;
   std::vector<std::string_view> _header;
   std::vector<std::string_view> _cells;
   std::size_t _linesRead = 1;
-  OptionalText _emptyCell = "";  ///< Shared by all empty cells, of which tables have many.
+  /// By column. Most cells repeat the one above them, and then share its characters.
+  std::vector<OptionalText> _above;
 };
 
 }  // namespace aurelith
