@@ -45,6 +45,16 @@ std::optional<InputEvent> Keystroke(const SDL_KeyboardEvent& event) {
   return {};
 }
 
+/// Fingers on a trackpad move the mouse; they do not touch the screen.
+bool IsTrackpad(SDL_TouchID device) {
+  // SDL must not be asked about a device that it no longer lists.
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) != device) continue;
+    return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
+}
+
 float ToPixels(int position, int points, int pixels) {
   return static_cast<float>(position) * static_cast<float>(pixels) /
          static_cast<float>(std::max(points, 1));
@@ -100,9 +110,7 @@ std::optional<InputEvent> InputTranslator::Mouse(const SDL_Event& event) {
 
 std::optional<InputEvent> InputTranslator::Finger(const SDL_Event& event) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
-  // Fingers on a trackpad move the mouse; they do not touch the screen.
-  const bool onTrackpad = SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
-  if (finger.touchId == SDL_MOUSE_TOUCHID || onTrackpad) return {};
+  if (finger.touchId == SDL_MOUSE_TOUCHID || IsTrackpad(finger.touchId)) return {};
 
   Kind kind = Kind::Move;
   if (event.type == SDL_FINGERDOWN) kind = Kind::Down;
