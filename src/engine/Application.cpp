@@ -4,6 +4,7 @@
 
 #include "engine/assets/Scenes.h"
 #include "engine/assets/Templates.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/LineLog.h"
 #include "engine/core/Random.h"
@@ -47,13 +48,14 @@ void FitScreenToDevice() {
 /// The world comes last, so that components can use every other service until they are destroyed.
 struct Application::Services {
   explicit Services(const Options& options)
-      : log(options.outside.device), outside(options.outside) {}
+      : log(options.outside.device), outside(options.outside), audio(options.audio) {}
 
   DeviceLog log;
   Outside outside;
   Time time;
   Screen screen;
   Input input;
+  AudioSystem audio;
   Scheduler scheduler;
   Tweens tweens;
   Web web;
@@ -93,6 +95,7 @@ void Application::SetPaused(bool paused) {
 void Application::Frame(float seconds) {
   Services& the = *_services;
   the.time.BeginFrame(std::clamp(seconds, 0.0f, kLongestFrame));
+  the.audio.Advance(seconds);
   FitScreenToDevice();
   the.scenes.LoadIfRequested();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/AudioMode.h"
 #include "engine/core/Outside.h"
 #include "engine/core/Service.h"
 #include "platform/InputEvent.h"
@@ -16,6 +17,7 @@ class Application : public Service<Application> {
   struct Options {
     Outside::Parts outside;
     std::uint32_t seed = 0;
+    AudioMode audio = AudioMode::Device;
   };
 
   explicit Application(const Options& options);

@@ -1,8 +1,7 @@
-#include "platform/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Culture.h"
+#include "platform/DateTime.h"
 
 namespace platform {
 namespace {
@@ -14,8 +13,12 @@ TEST(DateTime, KnowsTheCalendar) {
   EXPECT_EQ(At({2024, 2, 29}).DayOfWeekName(), "Thursday");
   EXPECT_EQ(At({2024, 2, 29, 23, 59, 59, 999}).ToParts().millisecond, 999);
   EXPECT_EQ(DateTime() - TimeSpan::FromHours(1), DateTime());
-  for (const DateTime::Parts& parts : std::initializer_list<DateTime::Parts>{
-           {1900, 2, 29}, {0, 1, 1}, {10000, 1, 1}, {2024, 13, 1}, {2024, 1, 257}, {2024, 1, 1, 24}}) {
+  for (const DateTime::Parts& parts : std::initializer_list<DateTime::Parts>{{1900, 2, 29},
+                                                                             {0, 1, 1},
+                                                                             {10000, 1, 1},
+                                                                             {2024, 13, 1},
+                                                                             {2024, 1, 257},
+                                                                             {2024, 1, 1, 24}}) {
     EXPECT_FALSE(DateTime::FromParts(parts));
   }
 }

@@ -1,9 +1,8 @@
-#include "platform/Files.h"
-
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/Files.h"
 #include "support/TestData.h"
 
 namespace platform {

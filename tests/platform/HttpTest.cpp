@@ -1,8 +1,7 @@
-#include "platform/Http.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "support/TestData.h"
 #include "support/TestServer.h"
 

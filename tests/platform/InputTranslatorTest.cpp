@@ -1,8 +1,8 @@
-#include "platform/InputTranslator.h"
-
 #include <SDL.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include "platform/InputTranslator.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,7 @@
-#include "platform/StoredSettings.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
+#include "platform/StoredSettings.h"
 #include "support/TestData.h"
 
 namespace platform {

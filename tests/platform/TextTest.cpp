@@ -1,8 +1,7 @@
-#include "platform/Text.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/EmailAddress.h"
+#include "platform/Text.h"
 #include "platform/Url.h"
 
 namespace platform {

@@ -53,7 +53,8 @@ float SharpestBend(Recording frames) {
   float bend = 0;
   for (std::size_t i = 2; i < frames.size(); ++i) {
     for (const auto side : {&StereoFrame::left, &StereoFrame::right}) {
-      bend = std::max(bend, std::abs(frames[i].*side - 2 * frames[i - 1].*side + frames[i - 2].*side));
+      bend =
+          std::max(bend, std::abs(frames[i].*side - 2 * frames[i - 1].*side + frames[i - 2].*side));
     }
   }
   return bend;

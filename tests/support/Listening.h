@@ -13,7 +13,8 @@ using Recording = std::span<const engine::StereoFrame>;
 /// The names of the clips that the scene's players are playing, sorted.
 std::vector<std::string> PlayingClips();
 
-/// Builds the clip loader and the voice, frequency, star-song and click players, without clip lists.
+/// Builds the clip loader and the voice, frequency, star-song and click players, without clip
+/// lists.
 void AddSoundPlayers();
 
 /// The largest sample, from 0 to 1.

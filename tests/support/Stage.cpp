@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/LineLog.h"
+#include "engine/web/Web.h"
 #include "platform/Files.h"
 
 namespace test {
@@ -16,9 +17,11 @@ Stage::Stage(StageOptions options)
       _dataFolder(options.dataFolder.empty() ? _temporary.Path() : options.dataFolder),
       _culture(options.locale, options.zone),
       _stored(_dataFolder / "settings.json", [this](const auto& line) { device.WriteLog(line); }) {
+  if (options.assetsFolder.empty()) options.assetsFolder = platform::ProgramFolder() / "assets";
   _application = std::make_unique<engine::Application>(engine::Application::Options{
-      .outside = {device, _culture, _stored, _dataFolder, platform::ProgramFolder() / "assets"},
-      .seed = options.seed});
+      .outside = {device, _culture, _stored, _dataFolder, options.assetsFolder},
+      .seed = options.seed,
+      .audio = options.audio});
 }
 
 Stage::~Stage() {
@@ -42,6 +45,12 @@ void Stage::Run(float seconds, float frameTime) {
 bool Stage::RunUntil(const std::function<bool()>& condition, float seconds) {
   for (long i = std::lround(seconds / kFrameTime); i > 0 && !condition(); --i) Frame();
   return condition();
+}
+
+void Stage::FinishRequests() {
+  constexpr double kPatience = 30;
+  EXPECT_TRUE(engine::Web::Current().WaitForPending(kPatience));
+  Frame();
 }
 
 void Stage::Touch(Kind kind, Vec2 pixel, int finger) {

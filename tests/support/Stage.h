@@ -25,6 +25,10 @@ struct StageOptions {
   std::uint32_t seed = 1;
   /// Empty: a temporary one. Name a folder to keep the files for a second run.
   std::filesystem::path dataFolder;
+  /// Empty: the packaged assets.
+  std::filesystem::path assetsFolder;
+  /// `Loopback` for a test that listens to the mixer.
+  engine::AudioMode audio = engine::AudioMode::Mute;
 };
 
 /// The running engine with an empty scene, on a simulated clock and a stand-in device. An
@@ -49,6 +53,9 @@ class Stage {
   void Run(float seconds, float frameTime = kFrameTime);
   /// Runs frames until `condition` holds; false when it did not within `seconds`.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+  /// Waits in real time for the web requests that are under way, and runs the frame that
+  /// completes them.
+  void FinishRequests();
 
   // ---- Input, in pixels. Each runs the frames that it takes.
 

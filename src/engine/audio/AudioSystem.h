@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioMode.h"
 #include "engine/audio/VorbisStream.h"
 #include "engine/core/Service.h"
 
@@ -11,15 +12,6 @@ namespace engine {
 class Mixer;
 class MixerThread;
 struct Voice;
-
-enum class AudioMode {
-  /// The sound device, in real time. Without one nothing is heard, and clips still take their time.
-  Device,
-  /// Simulated time, with the real mixer's output recorded.
-  Loopback,
-  /// Simulated time, with nothing decoded or mixed.
-  Mute,
-};
 
 /// Where the players' sound goes, and the clock by which their clips run.
 class AudioSystem : public Service<AudioSystem> {

@@ -16,26 +16,25 @@ constexpr Uint16 kDeviceBufferFrames = 1024;
 constexpr std::uint32_t kLeadBytes = 44'100;
 constexpr std::chrono::milliseconds kDevicePollInterval{20};
 
-}  // namespace
-
-Speaker::Synthesizer::Synthesizer() {
-  espeak_ng_InitializePath(nullptr);
-  if (espeak_ng_Initialize(nullptr) != ENS_OK) throw std::runtime_error("No voice data");
-  if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK ||
-      espeak_ng_SetVoiceByName(kVoice) != ENS_OK) {
-    espeak_ng_Terminate();
-    throw std::runtime_error("No English voice");
-  }
+/// Starts eSpeak NG so that it hands over its samples, and returns their rate. It is started once
+/// and never ended, because ending it for a second time in one process hangs.
+int StartSynthesizer() {
+  static const bool started = [] {
+    espeak_ng_InitializePath(nullptr);
+    return espeak_ng_Initialize(nullptr) == ENS_OK &&
+           espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK &&
+           espeak_ng_SetVoiceByName(kVoice) == ENS_OK;
+  }();
+  if (!started) throw std::runtime_error("No voice data");
+  return espeak_ng_GetSampleRate();
 }
 
-Speaker::Synthesizer::~Synthesizer() { espeak_ng_Terminate(); }
+}  // namespace
 
-Speaker::SoundDevice::SoundDevice() {
+Speaker::SoundDevice::SoundDevice(int rate) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error("No sound device");
-  const SDL_AudioSpec format{.freq = espeak_ng_GetSampleRate(),
-                             .format = AUDIO_S16SYS,
-                             .channels = 1,
-                             .samples = kDeviceBufferFrames};
+  const SDL_AudioSpec format{
+      .freq = rate, .format = AUDIO_S16SYS, .channels = 1, .samples = kDeviceBufferFrames};
   id = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
   if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,6 +47,8 @@ Speaker::SoundDevice::~SoundDevice() {
   SDL_CloseAudioDevice(id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+Speaker::Speaker() : _device(StartSynthesizer()), _thread(&Speaker::Run, this) {}
 
 Speaker::~Speaker() {
   {

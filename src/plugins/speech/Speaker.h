@@ -14,7 +14,7 @@ namespace speech {
 class Speaker {
  public:
   /// Throws `std::runtime_error` when there is no voice data or no sound device.
-  Speaker() = default;
+  Speaker();
   /// Breaks off in mid-sentence.
   ~Speaker();
 
@@ -24,14 +24,8 @@ class Speaker {
   std::string Status();
 
  private:
-  /// eSpeak NG, set up to hand over its samples.
-  struct Synthesizer {
-    Synthesizer();
-    ~Synthesizer();
-  };
-
   struct SoundDevice {
-    SoundDevice();
+    explicit SoundDevice(int rate);
     ~SoundDevice();
     std::uint32_t id = 0;
   };
@@ -43,7 +37,6 @@ class Speaker {
   /// Waits until no more than `bytes` are left to play.
   void WaitForDevice(std::uint32_t bytes);
 
-  Synthesizer _synthesizer;
   SoundDevice _device;
 
   std::mutex _mutex;
@@ -51,7 +44,7 @@ class Speaker {
   std::deque<std::string> _queue;
   bool _speaking = false;
   std::atomic<bool> _stopping = false;
-  std::thread _thread{&Speaker::Run, this};
+  std::thread _thread;
 };
 
 }  // namespace speech

@@ -67,7 +67,8 @@ TEST_F(WindowsVoiceTest, TheFirstComponentOwnsTheEngineWhichCanStartAgain) {
     EXPECT_TRUE(IsReady());
 
     for (int i = 0; i < 3; ++i) WindowsVoice::speak(std::string(100'000, '7'));
-    ASSERT_TRUE(Eventually([] { return WindowsVoice::GetStatusMessage() == "Speaking, 2 waiting"; }));
+    ASSERT_TRUE(
+        Eventually([] { return WindowsVoice::GetStatusMessage() == "Speaking, 2 waiting"; }));
     WindowsVoice::clearSpeechQueue();
     EXPECT_EQ(WindowsVoice::GetStatusMessage(), "Speaking, 0 waiting");
 

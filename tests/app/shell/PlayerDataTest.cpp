@@ -1,5 +1,4 @@
 #include "app/shell/PlayerData.h"
-
 #include "engine/core/Object.h"
 #include "engine/core/Outside.h"
 #include "platform/Files.h"

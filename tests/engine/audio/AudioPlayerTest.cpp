@@ -1,7 +1,6 @@
-#include "engine/audio/AudioPlayer.h"
-
 #include <cmath>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"

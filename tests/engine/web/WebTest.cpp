@@ -1,6 +1,5 @@
-#include "engine/web/Web.h"
-
 #include "engine/core/Object.h"
+#include "engine/web/Web.h"
 #include "platform/Files.h"
 #include "support/Stage.h"
 #include "support/TestServer.h"
@@ -26,11 +25,6 @@ struct Client : Component {
 struct WebTest : testing::Test {
   WebTest() { server.Answer("/page", "hello"); }
 
-  void FinishRequests() {
-    ASSERT_TRUE(Web::Current().WaitForPending(30));
-    stage.Frame();
-  }
-
   test::TestServer server;
   test::Stage stage;
   Client& client = Object::Create("Client").Add<Client>();
@@ -40,14 +34,14 @@ struct WebTest : testing::Test {
 TEST_F(WebTest, ARoutineWaitsForItsRequests) {
   client.StartRoutine(client.cPostAndGet(url));
   EXPECT_TRUE(client.answers.empty());
-  FinishRequests();
+  stage.FinishRequests();
   EXPECT_THAT(client.answers, testing::ElementsAre("hello", "hello"));
 }
 
 TEST_F(WebTest, ACompletionThatThrowsEndsAlone) {
   Web::Get("", Bind(client, [](const WebResponse&) { throw std::runtime_error("oops"); }));
   Web::Get(url, Bind(client, &Client::Keep));
-  FinishRequests();
+  stage.FinishRequests();
   EXPECT_EQ(stage.TakeExceptions().size(), 1u);
   EXPECT_THAT(client.answers, testing::ElementsAre("hello"));
 }
@@ -59,7 +53,7 @@ TEST_F(WebTest, NothingHappensForAnOwnerThatHasGone) {
   Web::Download(url, stage.DataFolder() / "orphan", fail);
   Web::Download(url, stage.DataFolder() / "wanted", Bind(client, &Client::Keep));
   gone.Destroy();
-  FinishRequests();
+  stage.FinishRequests();
 
   EXPECT_FALSE(platform::FileExists(stage.DataFolder() / "orphan"));
   EXPECT_EQ(platform::ReadFile(stage.DataFolder() / "wanted"), "hello");
