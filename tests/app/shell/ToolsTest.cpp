@@ -1,0 +1,73 @@
+#include "app/shell/ComponentUtils.h"
+#include "app/shell/tools/ArrayObjects.h"
+#include "app/shell/tools/CatmullRom.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/Carrying.h"
+#include "support/Near.h"
+#include "support/Stage.h"
+
+namespace aurelith {
+namespace {
+
+using test::Carrying;
+using test::Near;
+using testing::SizeIs;
+
+TEST(ComponentCopy, TakesTheTypesOwnFieldsAndOnlyForTheSameType) {
+  test::Stage stage;
+  auto& source = Carrying<LineRenderer>();
+  source.material = Material::Create(Shader::Glow);
+  source.endColor = kBlack;
+  source.endWidth = 3;
+
+  const LineRenderer* copy = ComponentUtils::AddComponent(Object::Create("Copy"), source);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->endColor, kBlack);
+  EXPECT_EQ(copy->endWidth, 3);
+  EXPECT_FALSE(copy->material);
+  EXPECT_FALSE(ComponentUtils::GetCopyOf(Carrying<MeshRenderer>(), source));
+}
+
+TEST(CatmullRom, RunsThroughItsPointsAndCloses) {
+  const std::vector<Vec3> points{kRight, kUp, -kRight, -kUp};
+  const auto curve = CatmullRom::GetSplinePoints(points);
+  ASSERT_THAT(curve, SizeIs(41));
+  EXPECT_THAT(curve[5], Near(Vec3{0.625f, 0.625f, 0}));
+  EXPECT_THAT(curve[10], Near(kUp));
+  EXPECT_THAT(curve[35], Near(Vec3{0.625f, -0.625f, 0}));
+  EXPECT_THAT(curve[40], Near(kRight));
+
+  EXPECT_THAT(CatmullRom::GetSplinePoints({{kUp}}), testing::Each(Near(kUp)));
+  EXPECT_THAT(CatmullRom::GetSplinePoints({}), SizeIs(0));
+}
+
+TEST(CatmullRom, AnOpenPreviewLeavesOutTheOuterSegments) {
+  test::Stage stage;
+  auto& spline = Carrying<CatmullRom>();
+  for (int i = 0; i < 5; ++i) spline.controlPointsList.emplace_back(Object::Create("Point"));
+  spline.DrawPreview();
+  EXPECT_THAT(spline.Owner().GetAllBelow<LineRenderer>(), SizeIs(5));
+  spline.isLooping = false;
+  spline.DrawPreview();
+  EXPECT_THAT(spline.Owner().GetAllBelow<LineRenderer>(), SizeIs(2));
+}
+
+TEST(ArrayObjects, ReplacesItsChildrenByARowOfNumberedCopies) {
+  test::Stage stage;
+  auto& row = Carrying<ArrayObjects>();
+  row.Owner().SetPosition({0, 0, 7});
+  row.Owner().AddChild("Old");
+  row._baseObject = {"Post", [](Object&) {}};
+  row._base = kUp;
+  row._offset = kRight;
+  row._count = 12;
+  row.CreateArray();
+
+  ASSERT_EQ(row.Owner().ChildCount(), 12);
+  EXPECT_EQ(row.Owner().Child(0).Name(), "Post_00");
+  EXPECT_THAT(row.Owner().FindChild("Post_11")->Position(), Near(Vec3{11, 1, 7}));
+}
+
+}  // namespace
+}  // namespace aurelith
