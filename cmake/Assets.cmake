@@ -36,5 +36,15 @@ foreach(weight ExtraLight Regular SemiBold)
 endforeach()
 stage_file(${AURELITH_FONTS_DIR}/truetype/dejavu/DejaVuSans.ttf fonts/DejaVuSans.ttf)
 
+# The activation scenes travel as one zip archive.
+file(GLOB scene_names CONFIGURE_DEPENDS RELATIVE ${CONTENT_DIR}/scenes ${CONTENT_DIR}/scenes/*.json)
+list(TRANSFORM scene_names PREPEND ${CONTENT_DIR}/scenes/ OUTPUT_VARIABLE scene_files)
+set(scene_bundle ${ASSETS_DIR}/activations.android)
+add_custom_command(OUTPUT ${scene_bundle} DEPENDS ${scene_files} VERBATIM
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSETS_DIR}
+                   COMMAND ${CMAKE_COMMAND} -E tar cf ${scene_bundle} --format=zip ${scene_names}
+                   WORKING_DIRECTORY ${CONTENT_DIR}/scenes COMMENT "Packing the scenes")
+list(APPEND staged_assets ${scene_bundle})
+
 add_custom_target(assets ALL DEPENDS ${staged_assets})
 install(DIRECTORY ${ASSETS_DIR} DESTINATION .)

@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -58,6 +59,7 @@ struct Application::Services {
   AudioSystem audio;
   Scheduler scheduler;
   Tweens tweens;
+  Physics physics;
   Web web;
   Graphics graphics;
   Templates templates;
@@ -102,7 +104,7 @@ void Application::Frame(float seconds) {
   the.input.BeginFrame([](Vec2) { return false; });
   the.web.Poll();
   the.world.StartComponents();
-  StepPhysics();
+  the.physics.Advance(Time::Delta());
   the.world.Update();
   the.scheduler.RunDelayedCalls();
   the.scheduler.RunRoutines(RoutineRun::Moment::AfterUpdate);
@@ -111,13 +113,6 @@ void Application::Frame(float seconds) {
   Renderer::UpdateViews();
   the.scheduler.RunRoutines(RoutineRun::Moment::EndOfFrame);
   the.world.FreeDestroyed();
-}
-
-void Application::StepPhysics() {
-  for (_physicsDebt += Time::Delta(); _physicsDebt >= Time::kFixedStep;
-       _physicsDebt -= Time::kFixedStep) {
-    _services->world.FixedUpdate();
-  }
 }
 
 }  // namespace engine

@@ -40,10 +40,8 @@ class Application : public Service<Application> {
   struct Services;
 
   void SetPaused(bool paused);
-  void StepPhysics();
 
   std::unique_ptr<Services> _services;
-  double _physicsDebt = 0;  ///< Seconds that no physics step has covered yet.
   bool _paused = false;
   bool _quitRequested = false;
 };
