@@ -9,13 +9,14 @@
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
-  _enabled = enabled;
+  if (std::exchange(_enabled, enabled) != enabled) Owner().NoteTreeChange();
   Refresh();
 }
 
 void Component::Destroy() {
   if (_destroyed) return;
   _destroyed = true;
+  Owner().NoteTreeChange();
   Refresh();
   Finish();
   Expire();

@@ -53,6 +53,10 @@ class Component : public Tracked {
   /// The app left the screen (true) or came back (false).
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}
+  /// The object or a child of it was shown, hidden, moved in the tree or destroyed, or one of their
+  /// components was added, switched or removed. It comes in the midst of the change, also before
+  /// `OnCreate` and while hidden: only take a note.
+  virtual void OnTreeChanged() {}
 
  private:
   friend class Object;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
@@ -22,8 +23,17 @@ Object::~Object() = default;
 // ---- Showing and destroying
 
 void Object::SetShown(bool shown) {
-  _shown = shown;
+  if (std::exchange(_shown, shown) != shown) NoteTreeChange();
   RefreshActive();
+}
+
+void Object::NoteTreeChange() {
+  for (const Object* object : {this, _parent}) {
+    if (!object || object->_destroyed) continue;
+    for (const auto& component : object->_components) {
+      if (!component->_destroyed) component->OnTreeChanged();
+    }
+  }
 }
 
 void Object::RefreshActive() {
@@ -66,6 +76,7 @@ void Object::End(const std::vector<Object*>& objects) {
   for (Object* object : objects) {
     object->CollectComponents(Reach::All, components);
     object->MarkDestroyed();
+    object->NoteTreeChange();
   }
   // References stay good through both rounds, so that the last words can still reach a neighbour.
   for (Component* component : components) component->Refresh();
@@ -91,7 +102,9 @@ void Object::ExpireTree() {
 // ---- The tree
 
 Object& Object::AddChild(std::string name) {
-  return *_children.emplace_back(std::make_unique<Object>(std::move(name), this));
+  Object& child = *_children.emplace_back(std::make_unique<Object>(std::move(name), this));
+  child.NoteTreeChange();
+  return child;
 }
 
 void Object::SetParent(Object* parent, Space keep) {
@@ -103,8 +116,10 @@ void Object::SetParent(Object* parent, Space keep) {
 
   const Mat4 placement = LocalToWorld();
   const Quat rotation = Rotation();
+  NoteTreeChange();
   parent->_children.push_back(Detach());
   _parent = parent;
+  NoteTreeChange();
   MarkMoved();
   if (keep == Space::World) {
     SetPosition(placement[3]);
@@ -166,6 +181,7 @@ void Object::SetSiblingIndex(std::size_t index) {
   auto& siblings = parent->_children;
   const auto place = static_cast<std::ptrdiff_t>(std::min(index, siblings.size()));
   siblings.insert(siblings.begin() + place, std::move(self));
+  NoteTreeChange();
 }
 
 // ---- Components
@@ -173,6 +189,7 @@ void Object::SetSiblingIndex(std::size_t index) {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->_owner = this;
   Component& attached = *_components.emplace_back(std::move(component));
+  NoteTreeChange();
   World::Current().Welcome(attached);
   return attached;
 }

@@ -106,6 +106,26 @@ class Object final : public Tracked {
     ThrowMissing(typeid(T));
   }
 
+  /// Every `T` on this object, in the order they were added.
+  template <class T>
+  std::vector<T*> GetAll() const {
+    std::vector<T*> matches;
+    for (const auto& component : _components) {
+      if (component->_destroyed) continue;
+      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+    }
+    return matches;
+  }
+
+  /// The first `T` on this object or on the nearest one above it that has one, or null.
+  template <class T>
+  T* GetAbove() const {
+    for (const Object* object = this; object; object = object->_parent) {
+      if (T* component = object->Get<T>()) return component;
+    }
+    return nullptr;
+  }
+
   /// Every `T` on this object and on the shown objects below it, parents first.
   template <class T>
   std::vector<T*> GetAllBelow() const {
@@ -149,6 +169,7 @@ class Object final : public Tracked {
   void LookAt(const Vec3& target, const Vec3& up = kUp);
 
  private:
+  friend class Component;
   friend class World;
 
   enum class Reach { Shown, All };
@@ -160,6 +181,8 @@ class Object final : public Tracked {
   /// Takes this out of its parent's hands.
   std::unique_ptr<Object> Detach();
 
+  /// Runs `OnTreeChanged` here and on the parent.
+  void NoteTreeChange();
   void RefreshActive();
   void PropagateActive(std::vector<Component*>& affected);
   /// The life-ending half of `Destroy`, for several trees as one.
