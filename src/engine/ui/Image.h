@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+/// Fills its rectangle with a sprite, all of whose colours are multiplied by `color`. It takes
+/// touches, even when it is clear.
+class Image final : public Graphic {
+ public:
+  explicit Image(Sprite look = {}, Color tint = kWhite) : Graphic(tint), sprite(std::move(look)) {
+    takesTouches = true;
+  }
+  /// A plain rectangle.
+  explicit Image(Color tint) : Image({}, tint) {}
+
+  Sprite sprite;
+  /// Laid over the fill, whatever `color` is. A `Button` shows its hover and its press with it.
+  Color highlight = kClear;
+
+ private:
+  void Draw(Painter& painter) override;
+};
+
+}  // namespace engine

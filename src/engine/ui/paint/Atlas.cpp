@@ -1,0 +1,56 @@
+#include "engine/ui/paint/Atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kSide = CoverageSheet::kSize;
+/// Shelves come in multiples of this height, so that stamps of nearly one height share them.
+constexpr int kShelfStep = 8;
+/// Clear texels around each stamp, so that filtering never reaches a neighbour.
+constexpr int kMargin = 1;
+
+}  // namespace
+
+void Atlas::Clear() {
+  _sheet = {};
+  _stamps.clear();
+  _shelves.clear();
+  _full = false;
+}
+
+Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height == height && shelf.used + size.x <= kSide) return &shelf;
+  }
+  const int bottom = _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height;
+  if (bottom + height > kSide || size.x > kSide) return nullptr;
+  _sheet.texels.resize(static_cast<std::size_t>(bottom + height) * kSide);
+  return &_shelves.emplace_back(Shelf{bottom, height, 0});
+}
+
+Atlas::Stamp Atlas::Add(Coverage coverage) {
+  if (coverage.values.empty()) return {};
+  const glm::ivec2 size = coverage.size + 2 * kMargin;
+  Shelf* shelf = ShelfFor(size);
+  if (!shelf) {
+    _full = true;
+    return {};
+  }
+
+  const glm::ivec2 place{std::exchange(shelf->used, shelf->used + size.x), shelf->bottom};
+  for (int y = 0; y < coverage.size.y; ++y) {
+    const std::size_t row = static_cast<std::size_t>(place.y + kMargin + y) * kSide;
+    std::copy_n(&coverage.At(0, y), coverage.size.x, &_sheet.texels[row + place.x + kMargin]);
+  }
+  _sheet.changedBegin = std::min(_sheet.changedBegin, shelf->bottom);
+  _sheet.changedEnd = std::max(_sheet.changedEnd, shelf->bottom + shelf->height);
+
+  const glm::ivec2 corner = coverage.corner - kMargin;
+  return {{corner, corner + size}, {Vec2{place} / float{kSide}, Vec2{place + size} / float{kSide}}};
+}
+
+}  // namespace engine

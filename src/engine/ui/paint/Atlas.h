@@ -1,0 +1,49 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/paint/Coverage.h"
+
+namespace engine {
+
+/// Keeps rasterised glyphs and icons on one sheet of fixed size. Once that is full it takes no
+/// more, until it is cleared.
+class Atlas {
+ public:
+  struct Stamp {
+    Box pixels;  ///< From the origin of the glyph or icon; empty when there is nothing to draw.
+    Box onSheet;
+  };
+
+  /// The stamp kept under `key`, which `rasterise` gives the `Coverage` of the first time.
+  template <class Rasterise>
+  const Stamp& Get(std::uint64_t key, Rasterise rasterise) {
+    const auto known = _stamps.find(key);
+    return known != _stamps.end() ? known->second : _stamps[key] = Add(rasterise());
+  }
+
+  bool IsFull() const { return _full; }
+  void Clear();
+
+  CoverageSheet& Sheet() { return _sheet; }
+
+ private:
+  struct Shelf {
+    int bottom;
+    int height;
+    int used;
+  };
+
+  Stamp Add(Coverage coverage);
+  Shelf* ShelfFor(glm::ivec2 size);
+
+  CoverageSheet _sheet;
+  std::unordered_map<std::uint64_t, Stamp> _stamps;
+  std::vector<Shelf> _shelves;
+  bool _full = false;
+};
+
+}  // namespace engine
