@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Interface.h"
 #include "engine/web/Web.h"
 #include "platform/Device.h"
 #include "platform/StoredSettings.h"
@@ -62,6 +63,7 @@ struct Application::Services {
   Physics physics;
   Web web;
   Graphics graphics;
+  Interface ui;
   Templates templates;
   Scenes scenes;
   World world;
@@ -101,15 +103,17 @@ void Application::Frame(float seconds) {
   FitScreenToDevice();
   the.scenes.LoadIfRequested();
 
-  the.input.BeginFrame([](Vec2) { return false; });
+  the.input.BeginFrame(Interface::ScrollsAt);
   the.web.Poll();
   the.world.StartComponents();
   the.physics.Advance(Time::Delta());
+  the.ui.HandleEvents();
   the.world.Update();
   the.scheduler.RunDelayedCalls();
   the.scheduler.RunRoutines(RoutineRun::Moment::AfterUpdate);
   the.tweens.Update();
   the.world.LateUpdate();
+  Interface::Layout();
   Renderer::UpdateViews();
   the.scheduler.RunRoutines(RoutineRun::Moment::EndOfFrame);
   the.world.FreeDestroyed();

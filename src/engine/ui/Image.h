@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/ImageStyle.h"
 
 namespace engine {
 
@@ -9,13 +9,14 @@ namespace engine {
 /// touches, even when it is clear.
 class Image final : public Graphic {
  public:
-  explicit Image(Sprite look = {}, Color tint = kWhite) : Graphic(tint), sprite(std::move(look)) {
+  explicit Image(ImageStyle look = {}, Color tint = kWhite)
+      : Graphic(tint), sprite(std::move(look)) {
     takesTouches = true;
   }
   /// A plain rectangle.
   explicit Image(Color tint) : Image({}, tint) {}
 
-  Sprite sprite;
+  ImageStyle sprite;
   /// Laid over the fill, whatever `color` is. A `Button` shows its hover and its press with it.
   Color highlight = kClear;
 

@@ -74,15 +74,11 @@ void InputField::Type(std::string_view text) {
 
 void InputField::Press(Key key, bool shift, bool control) {
   switch (key) {
-    case Key::Enter:
-      onSubmit.Raise();
-      return;
+    case Key::Enter: onSubmit.Raise(); return;
     case Key::Left:
     case Key::Right:
     case Key::Home:
-    case Key::End:
-      _editor.Move(key, shift);
-      break;
+    case Key::End: _editor.Move(key, shift); break;
     case Key::Backspace:
     case Key::Delete:
       if (!readOnly) _editor.Erase(key);

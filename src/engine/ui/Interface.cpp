@@ -8,8 +8,8 @@
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/Walker.h"
 #include "engine/ui/paint/Atlas.h"
-#include "engine/ui/paint/QuadBatcher.h"
 #include "engine/ui/paint/Painter.h"
+#include "engine/ui/paint/QuadBatcher.h"
 #include "engine/ui/text/Fonts.h"
 
 namespace engine {
@@ -63,7 +63,6 @@ struct Interface::Parts {
       if (canvas->stage == stage) drawer.Walk(*canvas);
     }
     batcher.MoveInto(list);
-    list.sheet = &atlas.Sheet();
   }
 
   void Paint() {

@@ -83,7 +83,8 @@ void ScrollView::Drag(float distance) {
     _velocity = Lerp(distance / seconds, _velocity, Left(kSpeedSmoothing, seconds));
   }
   // Up to the end the content follows the finger; beyond it, less and less.
-  const float toEnd = distance > 0 ? std::max(MaxOffset() - _offset, 0.0f) : std::max(_offset, 0.0f);
+  const float toEnd =
+      distance > 0 ? std::max(MaxOffset() - _offset, 0.0f) : std::max(_offset, 0.0f);
   const float free = std::clamp(distance, -toEnd, toEnd);
   const float beyond = distance - free;
   _offset += free;
@@ -158,7 +159,7 @@ void ScrollView::DrawOver(Painter& painter) {
   const float top = _size.y - kBarInset - (track - length) * Clamp01(_offset / MaxOffset());
   const float right = _size.x - kBarInset;
   painter.DrawSprite({{right - kBarWidth, top - length}, {right, top}},
-                     {.fill = barColor, .radius = Sprite::kRound},
+                     {.fill = barColor, .radius = ImageStyle::kRound},
                      kWhite.WithAlpha(Clamp01(_barTime / kBarFadeTime)));
 }
 

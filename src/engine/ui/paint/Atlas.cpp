@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
-constexpr int kSide = CoverageSheet::kSize;
+constexpr int kSide = 2048;
 /// Shelves come in multiples of this height, so that stamps of nearly one height share them.
 constexpr int kShelfStep = 8;
 /// Clear texels around each stamp, so that filtering never reaches a neighbour.
@@ -15,7 +17,6 @@ constexpr int kMargin = 1;
 }  // namespace
 
 void Atlas::Clear() {
-  _sheet = {};
   _stamps.clear();
   _shelves.clear();
   _full = false;
@@ -28,7 +29,6 @@ Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
   }
   const int bottom = _shelves.empty() ? 0 : _shelves.back().bottom + _shelves.back().height;
   if (bottom + height > kSide || size.x > kSide) return nullptr;
-  _sheet.texels.resize(static_cast<std::size_t>(bottom + height) * kSide);
   return &_shelves.emplace_back(Shelf{bottom, height, 0});
 }
 
@@ -42,12 +42,13 @@ Atlas::Stamp Atlas::Add(Coverage coverage) {
   }
 
   const glm::ivec2 place{std::exchange(shelf->used, shelf->used + size.x), shelf->bottom};
+  Picture patch = Picture::Blank(size.x, size.y, 1);
   for (int y = 0; y < coverage.size.y; ++y) {
-    const std::size_t row = static_cast<std::size_t>(place.y + kMargin + y) * kSide;
-    std::copy_n(&coverage.At(0, y), coverage.size.x, &_sheet.texels[row + place.x + kMargin]);
+    std::copy_n(&coverage.At(0, y), coverage.size.x,
+                &patch.pixels[patch.Offset(kMargin, kMargin + y)]);
   }
-  _sheet.changedBegin = std::min(_sheet.changedBegin, shelf->bottom);
-  _sheet.changedEnd = std::max(_sheet.changedEnd, shelf->bottom + shelf->height);
+  if (!_sheet) _sheet = std::make_shared<Texture>(Picture::Blank(kSide, kSide, 1));
+  _sheet->Write(place.x, place.y, patch);
 
   const glm::ivec2 corner = coverage.corner - kMargin;
   return {{corner, corner + size}, {Vec2{place} / float{kSide}, Vec2{place + size} / float{kSide}}};

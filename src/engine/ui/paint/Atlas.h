@@ -1,13 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/DrawList2D.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/paint/Coverage.h"
 
 namespace engine {
+
+class Texture;
 
 /// Keeps rasterised glyphs and icons on one sheet of fixed size. Once that is full it takes no
 /// more, until it is cleared.
@@ -28,7 +30,8 @@ class Atlas {
   bool IsFull() const { return _full; }
   void Clear();
 
-  CoverageSheet& Sheet() { return _sheet; }
+  /// Null until the first stamp is made.
+  const std::shared_ptr<Texture>& Sheet() const { return _sheet; }
 
  private:
   struct Shelf {
@@ -40,7 +43,7 @@ class Atlas {
   Stamp Add(Coverage coverage);
   Shelf* ShelfFor(glm::ivec2 size);
 
-  CoverageSheet _sheet;
+  std::shared_ptr<Texture> _sheet;
   std::unordered_map<std::uint64_t, Stamp> _stamps;
   std::vector<Shelf> _shelves;
   bool _full = false;

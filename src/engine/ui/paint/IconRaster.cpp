@@ -19,8 +19,10 @@ class DistanceField {
   void AddLine(Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
     const float squaredLength = glm::dot(along, along);
-    const glm::ivec2 low{Pixel(std::min(from.x, to.x) - _reach), Pixel(std::min(from.y, to.y) - _reach)};
-    const glm::ivec2 high{Pixel(std::max(from.x, to.x) + _reach), Pixel(std::max(from.y, to.y) + _reach)};
+    const glm::ivec2 low{Pixel(std::min(from.x, to.x) - _reach),
+                         Pixel(std::min(from.y, to.y) - _reach)};
+    const glm::ivec2 high{Pixel(std::max(from.x, to.x) + _reach),
+                          Pixel(std::max(from.y, to.y) + _reach)};
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         const Vec2 offset = Vec2{x, y} + 0.5f - from;

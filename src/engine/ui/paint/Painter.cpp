@@ -5,8 +5,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/paint/Atlas.h"
-#include "engine/ui/paint/QuadBatcher.h"
 #include "engine/ui/paint/IconRaster.h"
+#include "engine/ui/paint/QuadBatcher.h"
 #include "engine/ui/text/Fonts.h"
 
 namespace engine {
@@ -115,10 +115,11 @@ bool Painter::IsAtRest() const {
   const Affine& toScreen = _placement.toScreen;
   const float unit = Screen::UnitScale();
   constexpr float kSlack = 1e-4f;
-  return toScreen.IsUpright() && std::abs(toScreen.x.x - unit) + std::abs(toScreen.y.y - unit) < kSlack;
+  return toScreen.IsUpright() &&
+         std::abs(toScreen.x.x - unit) + std::abs(toScreen.y.y - unit) < kSlack;
 }
 
-void Painter::DrawSprite(const Box& box, const Sprite& sprite, Color tint) {
+void Painter::DrawSprite(const Box& box, const ImageStyle& sprite, Color tint) {
   const Vec4 top = Premultiplied(sprite.fill * tint);
   const Vec4 bottom = Premultiplied(sprite.fillBottom.value_or(sprite.fill) * tint);
   const Vec4 border = sprite.borderWidth > 0 ? Premultiplied(sprite.border * tint) : Vec4{};
@@ -201,7 +202,8 @@ void Painter::DrawIcon(const IconShape& shape, Vec2 centre, float side, Color co
   DrawStamp(stamp.pixels, stamp.onSheet, place, color);
 }
 
-void Painter::DrawStamp(const Box& pixels, const Box& onSheet, const Affine& toScreen, Color color) {
+void Painter::DrawStamp(const Box& pixels, const Box& onSheet, const Affine& toScreen,
+                        Color color) {
   const std::array<Vec2, 4> corners = Corners(pixels);
   const std::array<Vec2, 4> points = Corners(onSheet);
   const Vec4 premultiplied = Premultiplied(color);
@@ -209,7 +211,7 @@ void Painter::DrawStamp(const Box& pixels, const Box& onSheet, const Affine& toS
   for (std::size_t i = 0; i < quad.size(); ++i) {
     quad[i] = {toScreen(corners[i]), points[i], premultiplied};
   }
-  _batcher.Add(Kind::Coverage, quad, _placement.clip);
+  _batcher.Add(Kind::Coverage, quad, _placement.clip, _atlas.Sheet());
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Element.h"
 #include "engine/ui/IconShape.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/ImageStyle.h"
 
 namespace engine {
 
@@ -23,9 +23,11 @@ class Painter {
   /// What can be seen, of all that might be drawn.
   Box View() const { return _placement.toScreen.Inverse()(_placement.clip); }
   /// For the rest of this painter's life.
-  void ClipTo(const Box& box) { _placement.clip = _placement.clip.Within(_placement.toScreen(box)); }
+  void ClipTo(const Box& box) {
+    _placement.clip = _placement.clip.Within(_placement.toScreen(box));
+  }
 
-  void DrawSprite(const Box& box, const Sprite& sprite, Color tint);
+  void DrawSprite(const Box& box, const ImageStyle& sprite, Color tint);
   /// `origin` is on the baseline, and `size` that of the em.
   void DrawGlyph(Face face, std::uint32_t glyph, Vec2 origin, float size, Color color);
   void DrawIcon(const IconShape& shape, Vec2 centre, float side, Color color);

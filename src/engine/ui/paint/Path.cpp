@@ -46,30 +46,17 @@ class PathReader {
         _start = _pen = Point(base);
         _penIsDown = false;
         break;
-      case 'L':
-        LineTo(Point(base));
-        break;
-      case 'H':
-        LineTo({base.x + Number(), _pen.y});
-        break;
-      case 'V':
-        LineTo({_pen.x, base.y + Number()});
-        break;
-      case 'C':
-        Curve({_pen, Point(base), Point(base), Point(base)});
-        break;
-      case 'Q':
-        Curve({_pen, Point(base), Point(base)});
-        break;
-      case 'A':
-        Arc(base);
-        break;
+      case 'L': LineTo(Point(base)); break;
+      case 'H': LineTo({base.x + Number(), _pen.y}); break;
+      case 'V': LineTo({_pen.x, base.y + Number()}); break;
+      case 'C': Curve({_pen, Point(base), Point(base), Point(base)}); break;
+      case 'Q': Curve({_pen, Point(base), Point(base)}); break;
+      case 'A': Arc(base); break;
       case 'Z':
         LineTo(_start);
         _penIsDown = false;
         break;
-      default:
-        _failed = true;
+      default: _failed = true;
     }
   }
 
@@ -139,7 +126,8 @@ class PathReader {
 
     const float pieces = std::ceil(angle * kPiecesPerRadian);
     for (float piece = 1; piece < pieces; ++piece) {
-      const Vec2 point = centre + Turned(from - centre, (clockwise ? angle : -angle) * piece / pieces);
+      const Vec2 point =
+          centre + Turned(from - centre, (clockwise ? angle : -angle) * piece / pieces);
       LineTo(middle + Turned(point * radii, tilt));
     }
     LineTo(end);

@@ -26,33 +26,36 @@ std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, Axis axis, float lin
   return kept;
 }
 
-void AddTriangles(std::span<const Vertex> polygon, std::vector<Vertex>& vertices) {
-  for (std::size_t i = 2; i < polygon.size(); ++i) {
-    vertices.insert(vertices.end(), {polygon[0], polygon[i - 1], polygon[i]});
-  }
-}
-
 }  // namespace
 
 void QuadBatcher::Add(DrawList2D::Kind kind, const Quad& quad, const Box& clip,
-                  const std::shared_ptr<const Texture>& texture) {
+                      const std::shared_ptr<Texture>& texture) {
   Box bounds{quad[0].position, quad[0].position};
   for (const Vertex& corner : quad) bounds = bounds.Joined({corner.position, corner.position});
   const Box seen = bounds.Within(clip);
   if (seen.IsEmpty()) return;
 
-  std::vector<Vertex>& vertices = BatchFor(kind, texture, seen).vertices;
-  if (seen.min == bounds.min && seen.max == bounds.max) return AddTriangles(quad, vertices);
+  Batch& batch = BatchFor(kind, texture, seen);
+  if (seen.min == bounds.min && seen.max == bounds.max) return AddPolygon(batch, quad);
   std::vector<Vertex> polygon(quad.begin(), quad.end());
   for (const Axis axis : {kHorizontal, kVertical}) {
     if (bounds.min[axis] < clip.min[axis]) polygon = Cut(polygon, axis, clip.min[axis], 1);
     if (bounds.max[axis] > clip.max[axis]) polygon = Cut(polygon, axis, clip.max[axis], -1);
   }
-  AddTriangles(polygon, vertices);
+  AddPolygon(batch, polygon);
+}
+
+void QuadBatcher::AddPolygon(Batch& batch, std::span<const Vertex> corners) {
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+  for (std::uint32_t i = 2; i < corners.size(); ++i) {
+    batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+  }
 }
 
 QuadBatcher::Batch& QuadBatcher::BatchFor(DrawList2D::Kind kind,
-                                  const std::shared_ptr<const Texture>& texture, const Box& bounds) {
+                                          const std::shared_ptr<Texture>& texture,
+                                          const Box& bounds) {
   for (std::size_t i = _used; i-- > 0;) {
     Batch& batch = _batches[i];
     if (batch.kind == kind && batch.texture == texture) {
@@ -70,13 +73,15 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(DrawList2D::Kind kind,
 }
 
 void QuadBatcher::MoveInto(DrawList2D& list) {
-  list.vertices.clear();
+  list.vertices.swap(_vertices);
+  _vertices.clear();
+  list.indices.clear();
   list.batches.clear();
   for (Batch& batch : std::span(_batches).first(std::exchange(_used, 0))) {
     list.batches.push_back(
-        {batch.kind, std::move(batch.texture), list.vertices.size(), batch.vertices.size()});
-    list.vertices.insert(list.vertices.end(), batch.vertices.begin(), batch.vertices.end());
-    batch.vertices.clear();
+        {batch.kind, std::move(batch.texture), list.indices.size(), batch.indices.size()});
+    list.indices.insert(list.indices.end(), batch.indices.begin(), batch.indices.end());
+    batch.indices.clear();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList2D.h"
@@ -17,7 +18,7 @@ class QuadBatcher {
 
   /// Adds the part of `quad` that lies in `clip`.
   void Add(DrawList2D::Kind kind, const Quad& quad, const Box& clip,
-           const std::shared_ptr<const Texture>& texture = {});
+           const std::shared_ptr<Texture>& texture = {});
 
   /// Replaces what `list` holds, and starts afresh.
   void MoveInto(DrawList2D& list);
@@ -25,14 +26,16 @@ class QuadBatcher {
  private:
   struct Batch {
     DrawList2D::Kind kind{};
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<Texture> texture;
     Box bounds;
-    std::vector<DrawList2D::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
   };
 
-  Batch& BatchFor(DrawList2D::Kind kind, const std::shared_ptr<const Texture>& texture,
+  Batch& BatchFor(DrawList2D::Kind kind, const std::shared_ptr<Texture>& texture,
                   const Box& bounds);
+  void AddPolygon(Batch& batch, std::span<const DrawList2D::Vertex> corners);
 
+  std::vector<DrawList2D::Vertex> _vertices;
   /// Those past `_used` only keep their memory for the next frame.
   std::vector<Batch> _batches;
   std::size_t _used = 0;

@@ -104,8 +104,8 @@ void ShapeRun(std::span<const Character> run, float letterSpacing, std::vector<G
         .index = infos[i].codepoint,
         .position = character.position,
         .offset = Vec2{places[i].x_offset, places[i].y_offset} * toEms,
-        .advance = static_cast<float>(places[i].x_advance) * toEms +
-                   (endsCharacter ? letterSpacing : 0),
+        .advance =
+            static_cast<float>(places[i].x_advance) * toEms + (endsCharacter ? letterSpacing : 0),
         .scale = first.scale,
         .face = first.face,
         .level = first.level,
@@ -117,7 +117,8 @@ void ShapeRun(std::span<const Character> run, float letterSpacing, std::vector<G
 }
 
 Glyph ShapeEllipsis(const TextStyle& style) {
-  const Character dots{.code = kEllipsis, .face = Fonts::Current().FaceFor(kEllipsis, style.weight)};
+  const Character dots{.code = kEllipsis,
+                       .face = Fonts::Current().FaceFor(kEllipsis, style.weight)};
   std::vector<Glyph> glyphs;
   ShapeRun({&dots, 1}, style.letterSpacing, glyphs);
   return glyphs.at(0);

@@ -136,7 +136,8 @@ std::vector<CaretStop> CaretStops(const TextLayout& layout, const ShapedText& te
     const float right = left + glyph->advance * layout.fontSize;
     const bool backwards = IsBackwards(*glyph);
     if (glyph->startsCharacter) stops.push_back({glyph->position, backwards ? right : left});
-    if (glyph == &text.glyphs.back()) stops.push_back({text.plain.size(), backwards ? left : right});
+    if (glyph == &text.glyphs.back())
+      stops.push_back({text.plain.size(), backwards ? left : right});
   }
   return stops;
 }

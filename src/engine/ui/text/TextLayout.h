@@ -35,7 +35,8 @@ struct TextLayout {
   float CaretX(const ShapedText& text, std::size_t position) const;
   std::size_t PositionAt(const ShapedText& text, float x) const;
 
-  void Draw(Painter& painter, const ShapedText& text, const Box& box, Vec2 align, Color color) const;
+  void Draw(Painter& painter, const ShapedText& text, const Box& box, Vec2 align,
+            Color color) const;
 
   std::vector<Line> lines;
   Vec2 size;

@@ -11,7 +11,7 @@ namespace engine {
 class Texture;
 
 /// The look of an `Image`: a rounded rectangle, in interface units. A value to share and swap.
-struct Sprite {
+struct ImageStyle {
   /// A radius that makes the shorter sides half circles.
   static constexpr float kRound = kUnbounded;
 
@@ -26,7 +26,7 @@ struct Sprite {
   Color glow = kClear;
   float glowWidth = 16;
   /// Multiplied with the fill.
-  std::shared_ptr<const Texture> texture{};
+  std::shared_ptr<Texture> texture{};
   /// Shows the texture undistorted, as large as fits, instead of stretching it.
   bool keepAspect = false;
 };

@@ -1,0 +1,45 @@
+#include "engine/render/gl/Pass2D.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Screen.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList2D::Vertex;
+
+Program Variant(std::string_view kind) { return {"interface.vert", "interface.frag", kind}; }
+
+}  // namespace
+
+Pass2D::Pass2D()
+    : _programs{Variant("FLAT"), Variant("COVERAGE"), Variant("SHAPE"), Variant("PICTURE"),
+                Variant("GLOW")},
+      _geometry(sizeof(Vertex), {{2, offsetof(Vertex, position)},
+                                 {2, offsetof(Vertex, point)},
+                                 {4, offsetof(Vertex, color)},
+                                 {4, offsetof(Vertex, border)},
+                                 {4, offsetof(Vertex, shape)}}) {}
+
+void Pass2D::Draw(const DrawList2D& list) {
+  if (list.batches.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  _geometry.Upload(std::as_bytes(std::span(list.vertices)), list.indices);
+  for (const DrawList2D::Batch& batch : list.batches) {
+    if (batch.texture && !TextureCache::Current().Bind(batch.texture.get())) continue;
+    const Program& program = _programs.at(static_cast<std::size_t>(batch.kind));
+    program.Use();
+    program.Set("uScreenSize", Screen::Size());
+    _geometry.Draw(batch.firstIndex, batch.indexCount);
+  }
+  glDisable(GL_BLEND);
+}
+
+}  // namespace engine

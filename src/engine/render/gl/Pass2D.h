@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/Program.h"
+
+namespace engine {
+
+struct DrawList2D;
+
+/// Draws the interface's lists. It needs a graphics device and the `TextureCache`.
+class Pass2D {
+ public:
+  Pass2D();
+
+  /// Over what the bound framebuffer holds, with the screen stretched over the viewport. It turns
+  /// the depth test and culling off, and leaves blending off.
+  void Draw(const DrawList2D& list);
+
+ private:
+  /// One for each `DrawList2D::Kind`, so that no pixel pays for what another kind needs.
+  std::array<Program, 5> _programs;
+  Geometry _geometry;
+};
+
+}  // namespace engine
