@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Outside.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Interface.h"
 #include "platform/Device.h"
 
 namespace engine {
@@ -16,8 +17,7 @@ bool ColliderButton::IsNewlyTouched() const {
 
 void ColliderButton::OnUpdate() {
   if (platform::IsMobile(Outside::Device().Kind()) || !IsNewlyTouched()) return;
-  // PENDING(Interface::Covers)
-  Press();
+  if (Interface::HitsAt(Input::Pointer()).empty()) Press();
 }
 
 }  // namespace engine
