@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Spline.h"
+#include "engine/tween/Timer.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ ComponentRegistry::ComponentRegistry() {
   Add<RigidBody>();
   Add<SphereCollider>();
   Add<Spline>();
+  Add<Timer>();
   AddRenderComponents(*this);
 }
 
