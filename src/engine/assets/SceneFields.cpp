@@ -200,13 +200,14 @@ int ReadChoice(const SceneValue& value, std::span<const std::string_view> names)
   value.Fail(fmt::format("\"{}\" is none of {}", text, fmt::join(choices, ", ")));
 }
 
-Component& ReadComponent(const SceneValue& value, const std::type_info& type,
-                         Component* (*find)(const Object&), bool (*fits)(const Component&)) {
-  const auto [name, typeName] = Split(value.Text(), ':');
+Component* ReadComponent(const SceneValue& value, Component* (*find)(const Object&)) {
+  const auto [name, type] = Split(value.Text(), ':');
   const Object& object = value.Builder().FindObject(value, name);
-  Component* component = typeName.empty() ? find(object) : &NamedComponent(value, object, typeName);
-  if (component && fits(*component)) return *component;
-  value.Fail(fmt::format("\"{}\" leads to no {}", value.Text(), TypeName(type)));
+  return type.empty() ? find(object) : &NamedComponent(value, object, type);
+}
+
+void FailReference(const SceneValue& value, const std::type_info& wanted) {
+  value.Fail(fmt::format("\"{}\" leads to no {}", value.Text(), TypeName(wanted)));
 }
 
 std::shared_ptr<void> ReadShared(const SceneValue& value, const std::type_info& type,

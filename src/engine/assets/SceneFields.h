@@ -45,10 +45,9 @@ void ReadValue(const SceneValue& value, std::shared_ptr<Mesh>& mesh);
 /// The place of the value's text among `names`.
 int ReadChoice(const SceneValue& value, std::span<const std::string_view> names);
 
-/// The component that the value refers to; `find` gives an object's component of the wanted type,
-/// and `fits` tests one that the reference picks by its type's name.
-Component& ReadComponent(const SceneValue& value, const std::type_info& type,
-                         Component* (*find)(const Object&), bool (*fits)(const Component&));
+/// The component that the value refers to. Where it names only an object, `find` picks one or null.
+Component* ReadComponent(const SceneValue& value, Component* (*find)(const Object&));
+[[noreturn]] void FailReference(const SceneValue& value, const std::type_info& wanted);
 
 /// What `make` gives for this value, made once for all that use the value alike.
 std::shared_ptr<void> ReadShared(const SceneValue& value, const std::type_info& type,
@@ -96,9 +95,9 @@ void ReadValue(const SceneValue& value, std::shared_ptr<T>& shared) {
 
 template <std::derived_from<Component> T>
 void ReadValue(const SceneValue& value, Ref<T>& component) {
-  component = &static_cast<T&>(ReadComponent(
-      value, typeid(T), [](const Object& object) -> Component* { return object.Get<T>(); },
-      [](const Component& named) { return dynamic_cast<const T*>(&named) != nullptr; }));
+  const auto find = [](const Object& object) -> Component* { return object.Get<T>(); };
+  component = dynamic_cast<T*>(ReadComponent(value, find));
+  if (!component) FailReference(value, typeid(T));
 }
 
 /// The listeners ignore the event's arguments.
