@@ -80,8 +80,9 @@ std::span<MeshVertex> CopyInto(Batch& batch, const Mesh& mesh, const Mat4& matri
 
 }  // namespace
 
-void Batcher::Collect(Layer layer, const View& view) {
+void Batcher::Collect(Layer layer, const View& view, bool smoothRims) {
   _view = view;
+  _smoothRims = smoothRims;
   _projector.SetView(view);
   _used = 0;
   _deferred.clear();
@@ -103,6 +104,10 @@ void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& mate
   const Sphere bounds = mesh.Bounds().Transformed(matrix);
   if (material.shader == Shader::Globe) _globes.push_back(bounds);
   if (IsInvisible(material, color) || !(bounds.radius > 0) || !_view.Sees(bounds)) return;
+
+  if (_smoothRims && material.shader == Shader::Glow && !material.texture && !mesh.Rim().empty()) {
+    _projector.AddRim(BatchFor(Batch::Kind::Line, material), mesh, matrix, color, material.doubleSided);
+  }
 
   const float distance = glm::distance(bounds.centre, _view.eye);
   if (mesh.Vertices().size() > kLargestBatchedMesh) {

@@ -14,7 +14,8 @@ namespace engine {
 class Batcher {
  public:
   /// Starts afresh, asks every live renderer of the layer, and puts the batches in order.
-  void Collect(Layer layer, const View& view);
+  /// `smoothRims` feathers the open edges of glowing meshes.
+  void Collect(Layer layer, const View& view, bool smoothRims = true);
 
   /// Opaque first, then by the materials' order, blended ones from back to front before additive.
   std::span<const Batch* const> Batches() const { return _ordered; }
@@ -66,6 +67,7 @@ class Batcher {
   std::vector<Flare> _flares;
   std::vector<Sphere> _globes;
   std::size_t _spritesLeft = 0;
+  bool _smoothRims = true;
   Color _flash = kClear;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 namespace engine {
 namespace {
@@ -32,6 +34,37 @@ std::vector<Vec3> MeanNormals(const std::vector<Vec3>& vertices, const Indices& 
   return normals;
 }
 
+/// For each vertex, the first that stands in the same place.
+Indices Welded(const Mesh::Drawable& mesh) {
+  constexpr float kStepsPerRadius = 8192;
+  std::map<std::array<long, 3>, Mesh::Index> places;
+  Indices welded;
+  for (const MeshVertex& vertex : mesh.vertices) {
+    const Vec3 at = vertex.position * (kStepsPerRadius / mesh.bounds.radius);
+    const std::array place{std::lround(at.x), std::lround(at.y), std::lround(at.z)};
+    welded.push_back(places.try_emplace(place, welded.size()).first->second);
+  }
+  return welded;
+}
+
+std::vector<Mesh::RimEdge> OpenEdges(const Mesh::Drawable& mesh) {
+  const Indices welded = Welded(mesh);
+  std::map<std::pair<Mesh::Index, Mesh::Index>, Mesh::RimEdge> open;
+  for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+    const auto corner = [&](std::size_t next) { return mesh.indices[i - i % 3 + (i + next) % 3]; };
+    const Mesh::RimEdge edge{corner(0), corner(1), corner(2)};
+    const Mesh::Index from = welded[edge.from];
+    const Mesh::Index to = welded[edge.to];
+    if (from == to || welded[edge.inner] == from || welded[edge.inner] == to) continue;
+    const auto [entry, isNew] = open.try_emplace(std::minmax(from, to), edge);
+    if (!isNew) open.erase(entry);
+  }
+  std::vector<Mesh::RimEdge> rim;
+  rim.reserve(open.size());
+  for (const auto& [ends, edge] : open) rim.push_back(edge);
+  return rim;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Combine(std::span<const Placed> parts) {
@@ -55,6 +88,12 @@ void Mesh::RecalculateNormals() {
   SetNormals(MeanNormals(_vertices, WholeTriangles(_indices, _vertices.size())));
 }
 
+const std::vector<Mesh::RimEdge>& Mesh::Rim() const {
+  const Drawable& drawable = ForDrawing();
+  if (!_rim) _rim = OpenEdges(drawable);
+  return *_rim;
+}
+
 void Mesh::Prepare() const {
   const std::size_t count = _vertices.size();
   _drawable.indices = WholeTriangles(_indices, count);
@@ -67,6 +106,7 @@ void Mesh::Prepare() const {
   }
   _drawable.bounds = Sphere::Around(_vertices);
   ++_drawable.revision;
+  _rim.reset();
   _changed = false;
 }
 

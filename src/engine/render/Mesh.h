@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ class Mesh : public Tracked {
     std::uint64_t revision = 0;
   };
 
+  /// An edge that belongs to one triangle only, and that triangle's third corner.
+  struct RimEdge {
+    Index from;
+    Index to;
+    Index inner;
+  };
+
   explicit Mesh(std::string meshName = {}) : name(std::move(meshName)) {}
 
   /// One mesh that holds all the parts, each moved by its matrix.
@@ -74,6 +82,9 @@ class Mesh : public Tracked {
     return _drawable;
   }
 
+ /// Vertices that stand in the same place count as one, so a closed solid has no rim.
+  const std::vector<RimEdge>& Rim() const;
+
  private:
   template <class List>
   void Change(List& list, List& content) {
@@ -85,6 +96,7 @@ class Mesh : public Tracked {
 
   mutable bool _changed = true;
   mutable Drawable _drawable;
+  mutable std::optional<std::vector<RimEdge>> _rim;
   std::vector<Vec3> _vertices;
   std::vector<Index> _indices;
   std::vector<Vec3> _normals;

@@ -39,7 +39,7 @@ struct BloomSettings {
 struct PostProfile {
   bool bloomEnabled = true;
   BloomSettings bloom;
-  /// Smooths the edges of meshes. Lines and sprites are always smooth.
+  /// Smooths the open edges of glowing meshes. Lines and sprites are always smooth.
   bool antialiasing = true;
 
   static constexpr auto Fields() {

@@ -15,6 +15,9 @@ struct TextureOptions {
   bool repeatX = false;
 };
 
+/// For the maps of a globe.
+inline constexpr TextureOptions kMapOptions{.mipmaps = true, .repeatX = true};
+
 /// A picture to draw with, held by `std::shared_ptr`. (0, 0) is its top left corner and (1, 1) its
 /// bottom right; a single channel is drawn as the alpha of white. Its copy on the graphics device
 /// is made when it is first needed and goes when the texture does.

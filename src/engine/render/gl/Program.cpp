@@ -41,9 +41,10 @@ void Check(GLuint id, GLenum status, decltype(glGetShaderiv) query,
 }
 
 void Attach(GLuint program, GLenum stage, std::string_view name, std::string_view variant) {
-  const std::string source =
-      fmt::format("#version 300 es\nprecision highp float;\n{}{}\n{}",
-                  variant.empty() ? "" : "#define ", variant, ReadSource(name));
+  std::string source = "#version 300 es\nprecision highp float;\n";
+  std::istringstream words{std::string(variant)};
+  for (std::string word; words >> word;) source += "#define " + word + '\n';
+  source += ReadSource(name);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

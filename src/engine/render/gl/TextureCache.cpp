@@ -22,13 +22,13 @@ bool TextureCache::Bind(Texture* texture, int unit) {
   return true;
 }
 
-void TextureCache::Update() {
+bool TextureCache::Update() {
   std::erase_if(_entries, [](const auto& item) { return !item.second.texture; });
   for (auto& [key, entry] : _entries) {
     if (!entry.texture->_streaming || !entry.texture->IsDecoded()) continue;
     Upload(entry, kPixelsPerSlice / entry.texture->Width());
-    return;
-  }
+ return true; }
+ return false;
 }
 
 void TextureCache::FinishLoading() {

@@ -19,8 +19,8 @@ class TextureCache : public Service<TextureCache> {
   void Prefetch(Texture& texture) { EntryFor(texture); }
 
   /// Once a frame: frees the copies of textures that are gone, and uploads one slice of those that
-  /// are loading.
-  void Update();
+  /// are loading. Returns whether there was one.
+  bool Update();
 
   /// Blocks until nothing is loading any more.
   void FinishLoading();

@@ -1,0 +1,13 @@
+#include "surface.glsl"
+#include "air.glsl"
+
+// vUv: the altitude in radii of the globe, and as a share of the air's thickness.
+void main() {
+  float altitude = max(vUv.x, 0.0);
+  float left = 1.0 - clamp(vUv.y, 0.0, 1.0);
+  float dense = 1.0 / (1.0 + altitude * 42.0);
+  float density = left * left * (0.68 * dense * dense + 0.32 * left);
+  vec3 color = LimbColor(dot(vNormal, uToLight));
+  Emit(mix(color * vec3(0.6, 0.78, 1.0), color, dense) * vColor.rgb, vColor.a * density, 0.0);
+  oColor.rgb += Dither();
+}

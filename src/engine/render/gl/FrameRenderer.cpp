@@ -1,0 +1,147 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MobileBloom.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/gl/PostPass.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMobileBloomRadius = 2.5f;
+constexpr int kMostErrorsLogged = 20;
+
+/// The camera's component of that kind while it is live, or null.
+template <class T>
+const T* LiveOn(const Camera* camera) {
+  const T* component = camera ? camera->Owner().Get<T>() : nullptr;
+  return component && component->IsLive() ? component : nullptr;
+}
+
+/// The effects that a camera's components ask for, as one profile.
+PostProfile EffectsOf(const Camera* camera) {
+  const auto* post = LiveOn<PostProcessing>(camera);
+  PostProfile effects{.bloomEnabled = false, .antialiasing = false};
+  if (post && post->profile) effects = *post->profile;
+  if (const auto* mobile = LiveOn<MobileBloom>(camera); mobile && !effects.bloomEnabled) {
+    effects.bloomEnabled = true;
+    effects.bloom = {.intensity = mobile->intensity,
+                     .threshold = mobile->threshold,
+                     .radius = kMobileBloomRadius};
+  }
+  return effects;
+}
+
+}  // namespace
+
+struct FrameRenderer::Passes {
+  TextureCache textures;
+  RenderTarget scene{RenderTarget::Format::ColorAndDepth};
+  SkyPass sky;
+  ScenePass layers;
+  PostPass post;
+  Batcher batcher;
+};
+
+/// What to draw, and where.
+struct FrameRenderer::Shot {
+  const Camera* camera = Camera::Main();
+  glm::ivec2 size{Screen::Size()};
+  /// As the user sees it: at the quality level, with the interface and the foreground.
+  bool wholeScreen = true;
+  /// Null for the window.
+  const RenderTarget* target = nullptr;
+};
+
+FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {
+  
+  glDisable(GL_DITHER);
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::Draw() { Render({}); }
+
+Picture FrameRenderer::Capture() { return Capture(Shot{}); }
+
+Picture FrameRenderer::Capture(const Camera& camera, int width, int height) {
+  return Capture(Shot{&camera, {width, height}, false});
+}
+
+Picture FrameRenderer::Capture(Shot shot) {
+  Picture picture = Picture::Blank(shot.size.x, shot.size.y);
+  RenderTarget target{RenderTarget::Format::Color};
+  target.Resize(shot.size);
+  shot.target = &target;
+  Render(shot);
+  target.ReadInto(picture);
+  return picture;
+}
+
+void FrameRenderer::FinishLoading() {
+  _passes->sky.FinishLoading();
+  _passes->textures.FinishLoading();
+}
+
+void FrameRenderer::WaitForDevice() { glFinish(); }
+
+FrameRenderer::Statistics FrameRenderer::Stats() const {
+  return {_drawCalls, GlHandle::LiveCount(), _errors};
+}
+
+void FrameRenderer::Render(const Shot& shot) {
+  Passes& the = *_passes;
+  const bool uploaded = the.textures.Update();
+
+  const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;
+  const Vec2 size = glm::ceil(Vec2{shot.size} * scale);
+  const PostProfile effects = EffectsOf(shot.camera);
+  the.scene.Resize(size);
+  the.scene.Bind();
+  if (!uploaded) the.layers.WarmUp();
+  const std::uint64_t callsBefore = Geometry::DrawCallCount();
+
+  Color flash = kClear;
+  const auto drawLayer = [&](Layer layer, const View& view) {
+    the.batcher.Collect(layer, view, effects.antialiasing);
+    the.layers.Draw(the.batcher);
+    if (the.batcher.Flash().a > flash.a) flash = the.batcher.Flash();
+  };
+  const View foreground = View::Foreground(size);
+  const View world = shot.camera ? shot.camera->ViewFor(size) : foreground;
+  the.sky.Draw(*Sky::Current(), world);
+  if (shot.camera) drawLayer(Layer::World, world);
+  if (shot.wholeScreen) {
+    // PENDING(Pass2D::Draw) backdrop
+    drawLayer(Layer::Foreground, foreground);
+  }
+
+  if (effects.bloomEnabled) the.post.Bloom(the.scene, effects.bloom, world.UnitScale());
+  if (shot.target) {
+    shot.target->Bind();
+  } else {
+    RenderTarget::BindWindow(shot.size);
+  }
+  the.post.Composite(the.scene, effects, flash);
+  // PENDING(Pass2D::Draw) overlay
+
+  _drawCalls = static_cast<int>(Geometry::DrawCallCount() - callsBefore);
+  ReportErrors();
+}
+
+void FrameRenderer::ReportErrors() {
+  const GLenum error = glGetError();
+  if (error != GL_NO_ERROR && ++_errors <= kMostErrorsLogged) {
+    Log::Error("OpenGL error {:#x}", error);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include <algorithm>
+#include <array>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Object.h"
+#include "engine/render/Light.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/Sky.h"
+#include "engine/render/gl/ShaderValues.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using Kind = Batch::Kind;
+
+/// In view space, towards the light of a scene that has none.
+constexpr Vec3 kDefaultToLight{-0.48f, 0.42f, -0.77f};
+
+/// What a glowing white leaves in the scene's alpha channel; see "common.glsl".
+constexpr float kGlowOfWhite = 0.25f;
+
+struct WayToDraw {
+  Kind kind;
+  Shader shader = Shader::Glow;
+};
+
+constexpr std::array<WayToDraw, 11> kUsualWays{{{Kind::Line},
+                                                {Kind::RoundSprite},
+                                                {Kind::HaloSprite},
+                                                {Kind::StarSprite},
+                                                {Kind::Surface, Shader::Globe},
+                                                {Kind::Surface, Shader::Atmosphere},
+                                                {Kind::Surface, Shader::Glow},
+                                                {Kind::Surface, Shader::Glass},
+                                                {Kind::Surface, Shader::Liquid},
+                                                {Kind::Surface, Shader::Lit},
+                                                {Kind::Surface, Shader::Unlit}}};
+
+Geometry MeshGeometry() {
+  return {sizeof(MeshVertex),
+          {{3, offsetof(MeshVertex, position)},
+           {3, offsetof(MeshVertex, normal)},
+           {2, offsetof(MeshVertex, uv)},
+           {4, offsetof(MeshVertex, color)}}};
+}
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+bool IsOpaque(const Batch& batch) {
+  return batch.kind == Kind::Surface && batch.material->blendMode == BlendMode::Opaque;
+}
+
+/// Lines and sprites have soft edges, so even opaque ones are blended.
+bool Covers(const Batch& batch) {
+  return !IsOpaque(batch) && batch.material->blendMode != BlendMode::Additive;
+}
+
+void SetBlending(const Batch& batch) {
+  Switch(GL_BLEND, !IsOpaque(batch));
+  if (Covers(batch)) {
+    const Shader shader = batch.material->shader;
+    glBlendColor(0, 0, 0, shader == Shader::Unlit || shader == Shader::Lit ? 0 : kGlowOfWhite);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE);
+  }
+}
+
+bool BindTextures(const Material& material) {
+  TextureCache& textures = TextureCache::Current();
+  return textures.Bind(material.texture.get(), 0) && textures.Bind(material.nightTexture.get(), 1);
+}
+
+}  // namespace
+
+ScenePass::ScenePass() : _stream(MeshGeometry()) {}
+
+void ScenePass::Draw(const Batcher& batcher) {
+  std::erase_if(_meshes, [](const auto& item) { return !item.second.mesh; });
+  const Setting setting = SettingOf(batcher);
+  if (setting.hasDepth) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Batch* batch : batcher.Batches()) Draw(*batch, setting);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+void ScenePass::WarmUp() {
+  // The very first frame has enough to do. After it, each way is tried with and without depth.
+  const std::size_t step = _warmedUp++;
+  if (step == 0 || step > 2 * kUsualWays.size()) return;
+  const WayToDraw& way = kUsualWays.at((step - 1) % kUsualWays.size());
+  const std::shared_ptr<Material> material = Material::Create(way.shader);
+  if (way.shader == Shader::Globe) {
+    material->texture = std::make_shared<Texture>(Picture::Blank(3, 3), kMapOptions);
+    material->nightTexture = material->texture;
+  }
+  // A triangle without area.
+  const Batch batch{way.kind, material.get(), {MeshVertex{}}, {0, 0, 0}};
+  Draw(batch, {.hasDepth = step <= kUsualWays.size() || IsOpaque(batch)});
+}
+
+ScenePass::Setting ScenePass::SettingOf(const Batcher& batcher) {
+  const View& view = batcher.CurrentView();
+  Setting setting{view.Projection() * view.WorldToView(), view.eye, view.rotation * kDefaultToLight};
+  setting.hasDepth = std::any_of(batcher.Batches().begin(), batcher.Batches().end(),
+                                 [](const Batch* batch) { return IsOpaque(*batch); });
+
+  const auto lights = Roster<Light>::All();
+  const auto weaker = [](const Light* a, const Light* b) { return a->intensity < b->intensity; };
+  if (!lights.empty()) {
+    const Light& sun = **std::max_element(lights.begin(), lights.end(), weaker);
+    setting.toLight = -sun.Owner().Forward();
+    setting.light = Rgb(sun.color) * sun.intensity;
+  }
+  return setting;
+}
+
+void ScenePass::Draw(const Batch& batch, const Setting& setting) {
+  const Material& material = *batch.material;
+  const bool surface = batch.kind == Kind::Surface;
+  if (surface && !BindTextures(material)) return;
+
+  const Program& program = UseProgram(batch);
+  program.Set("uCovers", Covers(batch) ? 1.0f : 0.0f);
+  if (surface) SetSurfaceValues(program, batch, setting);
+
+  SetBlending(batch);
+  Switch(GL_DEPTH_TEST, setting.hasDepth && material.depthTest);
+  glDepthMask(IsOpaque(batch));
+  Switch(GL_CULL_FACE, surface && !material.doubleSided);
+  // A mirror turns every triangle inside out.
+  glFrontFace(glm::determinant(glm::mat3{batch.matrix}) < 0 ? GL_CCW : GL_CW);
+  GeometryOf(batch).Draw();
+}
+
+const Program& ScenePass::UseProgram(const Batch& batch) {
+  const auto projected = [this](const char* shape) -> const Program& {
+    return _programs.Use("projected.vert", "projected.frag", shape);
+  };
+  switch (batch.kind) {
+    case Kind::Line: return projected("LINE");
+    case Kind::RoundSprite: return projected("ROUND");
+    case Kind::StarSprite: return projected("STAR");
+    case Kind::HaloSprite: return projected("HALO");
+    case Kind::Surface: break;
+  }
+  const char* textured = batch.material->texture ? "TEXTURED" : "";
+  switch (batch.material->shader) {
+    case Shader::Lit: return _programs.Use("surface.vert", "lit.frag", textured);
+    case Shader::Glass: return _programs.Use("surface.vert", "glass.frag");
+    case Shader::Globe: return _programs.Use("surface.vert", "globe.frag");
+    case Shader::Atmosphere: return _programs.Use("surface.vert", "atmosphere.frag");
+    case Shader::Liquid: return _programs.Use("surface.vert", "liquid.frag");
+    default: return _programs.Use("surface.vert", "glow.frag", textured);
+  }
+}
+
+void ScenePass::SetSurfaceValues(const Program& program, const Batch& batch, const Setting& setting) {
+  program.Set("uWorldToClip", setting.worldToClip);
+  program.Set("uEye", setting.eye);
+  program.Set("uToLight", setting.toLight);
+  program.Set("uLight", setting.light);
+  program.Set("uTime", ShaderTime());
+
+  const std::shared_ptr<const Sky> sky = Sky::Current();
+  const ReflectionProbe* probe = ReflectionProbe::AnyLive();
+  program.Set("uSkyAbove", Rgb(sky->nebula + sky->highlight * 0.5f));
+  program.Set("uSkyBelow", Rgb(sky->secondNebula));
+  program.Set("uProbe", probe ? probe->intensity : 0.0f);
+
+  const Material& material = *batch.material;
+  program.Set("uModel", batch.matrix);
+  program.Set("uNormalMatrix", NormalMatrix(batch.matrix));
+  program.Set("uColor", batch.color);
+  program.Set("uNightTexture", 1);
+  program.Set("uGlows", material.shader == Shader::Glow ? 1.0f : 0.0f);
+  program.Set("uEmission", Rgb(material.emission));
+  program.Set("uReflectivity", material.reflectivity);
+  program.Set("uFill", material.fill);
+  program.Set("uRimPower", material.rimPower);
+}
+
+const Geometry& ScenePass::GeometryOf(const Batch& batch) {
+  if (!batch.mesh) {
+    _stream.Upload(std::as_bytes(std::span(batch.vertices)), batch.indices);
+    return _stream;
+  }
+  auto found = _meshes.find(batch.mesh);
+  if (found == _meshes.end()) {
+    found = _meshes.emplace(batch.mesh, StoredMesh{batch.mesh, 0, MeshGeometry()}).first;
+  }
+  StoredMesh& stored = found->second;
+  const Mesh::Drawable& drawable = batch.mesh->ForDrawing();
+  if (std::exchange(stored.revision, drawable.revision) != drawable.revision) {
+    stored.geometry.Upload(std::as_bytes(std::span(drawable.vertices)), drawable.indices);
+  }
+  return stored.geometry;
+}
+
+}  // namespace engine
