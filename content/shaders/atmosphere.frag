@@ -8,6 +8,7 @@ void main() {
   float dense = 1.0 / (1.0 + altitude * 42.0);
   float density = left * left * (0.68 * dense * dense + 0.32 * left);
   vec3 color = LimbColor(dot(vNormal, uToLight));
-  Emit(mix(color * vec3(0.6, 0.78, 1.0), color, dense) * vColor.rgb, vColor.a * density, 0.0);
-  oColor.rgb += Dither();
+  color = mix(color * vec3(0.6, 0.78, 1.0), color, dense) * vColor.rgb;
+  // At the ground it hides the sky, as the globe does; higher up it only adds its light.
+  oColor = vec4(color * density + Dither(), density * density * uCovers) * vColor.a;
 }

@@ -8,9 +8,6 @@ uniform vec2 uSpread;
 
 out vec4 oColor;
 
-// The levels hold light up to this.
-const float kRange = 2.0;
-
 vec4 Blurred() {
   vec2 across = vec2(uSpread.x, -uSpread.y);
   return 0.25 * (texture(uSource, vUv + uSpread) + texture(uSource, vUv - uSpread) +
@@ -33,9 +30,11 @@ void main() {
   float glow = min(scene.a, peak) * kBrightestGlow;
   float soft = clamp(glow - uThreshold + uKnee, 0.0, 2.0 * uKnee);
   float light = max(glow - uThreshold, soft * soft / (4.0 * uKnee));
-  // Squaring gives back the hue that bright light has burnt out of the scene.
+  // Thin lines get more than their share, and broad glowing faces less.
+  light = 2.2 * light / (1.0 + 3.0 * light) + 0.1 * light;
+  // The power gives back the hue that bright light has burnt out of the scene.
   vec3 hue = scene.rgb / max(peak, 0.004);
-  oColor = vec4(hue * hue * (light / kRange), 1.0);
+  oColor = vec4(hue * hue * hue * light, 1.0);
 }
 
 #elif defined(SHRINK)
@@ -52,7 +51,6 @@ void main() {
   vec3 light = Blurred().rgb * uWeights.x + texture(uWider, vUv).rgb * uWeights.y;
 #ifdef LAST
   // Stored as a square root, which keeps the faint outskirts smooth in 8 bits.
-  light *= kRange;
   light = sqrt(light / (1.0 + 0.6 * light));
 #endif
   oColor = vec4(light, 1.0);

@@ -9,5 +9,5 @@ out vec4 oColor;
 void Emit(vec3 color, float alpha, float glow) {
   vec3 light = color * alpha;
   float peak = Peak(light);
-  oColor = vec4(light + max(peak - 1.0, 0.0) * 0.22, mix(peak * glow / kBrightestGlow, alpha, uCovers));
+  oColor = vec4(light + max(peak - 1.0, 0.0) * 0.12, mix(peak * glow / kBrightestGlow, alpha, uCovers));
 }

@@ -19,11 +19,11 @@ void main() {
 
   float sunHeight = dot(normal, uToLight);
   float day = smoothstep(-0.18, 0.3, sunHeight);
-  vec3 sunlight = uLight * (0.66 + 0.4 * max(sunHeight, 0.0));
-  vec3 moonlight = vec3(0.17, 0.23, 0.36);
+  vec3 sunlight = uLight * (0.74 + 0.38 * max(sunHeight, 0.0));
+  vec3 moonlight = vec3(0.17, 0.25, 0.46);
   vec3 color = ground * mix(moonlight, max(sunlight, moonlight), day);
 
-  float city = smoothstep(0.2, 0.85, night.r) * (1.0 - day);
+  float city = smoothstep(0.12, 0.7, night.r) * (1.0 - day);
   color += vec3(1.15, 0.8, 0.4) * city;
 
   float facing = clamp(dot(normal, toEye), 0.0, 1.0);

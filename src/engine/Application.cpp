@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/Scenes.h"
 #include "engine/assets/Templates.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -64,12 +66,15 @@ struct Application::Services {
   Web web;
   Graphics graphics;
   Interface ui;
+  std::optional<FrameRenderer> renderer;
   Templates templates;
   Scenes scenes;
   World world;
 };
 
-Application::Application(const Options& options) : _services(std::make_unique<Services>(options)) {
+Application::Application(const Options& options)
+    : _services(std::make_unique<Services>(options)), _drawing(options.drawing) {
+  if (_drawing != Drawing::Off) _services->renderer.emplace();
   Random::Seed(options.seed);
   FitScreenToDevice();
 }
@@ -115,6 +120,7 @@ void Application::Frame(float seconds) {
   the.world.LateUpdate();
   Interface::Layout();
   Renderer::UpdateViews();
+  if (_drawing == Drawing::EveryFrame && !_paused) Guarded([&] { the.renderer->Draw(); });
   the.scheduler.RunRoutines(RoutineRun::Moment::EndOfFrame);
   the.world.FreeDestroyed();
 }

@@ -10,6 +10,15 @@
 
 namespace engine {
 
+/// Any but `Off` needs an OpenGL ES 3 context that outlives the application.
+enum class Drawing {
+  Off,
+  /// Only through `FrameRenderer`.
+  OnRequest,
+  /// Into the window, which whoever runs the frames then shows.
+  EveryFrame,
+};
+
 /// Owns the engine's services and spells out a frame. Whoever runs it feeds it events and time: a
 /// window and the real clock, or a test.
 class Application : public Service<Application> {
@@ -18,6 +27,7 @@ class Application : public Service<Application> {
     Outside::Parts outside;
     std::uint32_t seed = 0;
     AudioMode audio = AudioMode::Device;
+    Drawing drawing = Drawing::Off;
   };
 
   explicit Application(const Options& options);
@@ -42,6 +52,7 @@ class Application : public Service<Application> {
   void SetPaused(bool paused);
 
   std::unique_ptr<Services> _services;
+  Drawing _drawing;
   bool _paused = false;
   bool _quitRequested = false;
 };

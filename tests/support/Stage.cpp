@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/core/LineLog.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/web/Web.h"
 #include "platform/Files.h"
+#include "platform/Window.h"
 
 namespace test {
 
@@ -18,10 +20,15 @@ Stage::Stage(StageOptions options)
       _culture(options.locale, options.zone),
       _stored(_dataFolder / "settings.json", [this](const auto& line) { device.WriteLog(line); }) {
   if (options.assetsFolder.empty()) options.assetsFolder = platform::ProgramFolder() / "assets";
+  if (options.drawing != engine::Drawing::Off) {
+    _window = std::make_unique<platform::Window>(
+        platform::WindowOptions{.size = device.screenSize, .offscreen = true});
+  }
   _application = std::make_unique<engine::Application>(engine::Application::Options{
       .outside = {device, _culture, _stored, _dataFolder, options.assetsFolder},
       .seed = options.seed,
-      .audio = options.audio});
+      .audio = options.audio,
+      .drawing = options.drawing});
 }
 
 Stage::~Stage() {
@@ -90,6 +97,18 @@ void Stage::PressKey(platform::Key key) {
 void Stage::Type(std::string text) {
   _application->Handle(platform::TextEvent{std::move(text)});
   Frame();
+}
+
+engine::Picture Stage::Look() {
+  engine::FrameRenderer& renderer = engine::FrameRenderer::Current();
+  renderer.FinishLoading();
+  engine::Picture picture = renderer.Capture();
+  EXPECT_EQ(renderer.Stats().errors, 0);
+  return picture;
+}
+
+void Stage::SavePicture(const std::filesystem::path& png) {
+  platform::WriteFileAtomically(png, Look().EncodePng(false));
 }
 
 int Stage::Logged(std::string_view text) const {

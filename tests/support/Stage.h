@@ -11,10 +11,15 @@
 
 #include "engine/Application.h"
 #include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 #include "platform/Culture.h"
 #include "platform/StoredSettings.h"
 #include "support/FakeDevice.h"
 #include "support/TestData.h"
+
+namespace platform {
+class Window;
+}  // namespace platform
 
 namespace test {
 
@@ -29,6 +34,8 @@ struct StageOptions {
   std::filesystem::path assetsFolder;
   /// `Loopback` for a test that listens to the mixer.
   engine::AudioMode audio = engine::AudioMode::Mute;
+  /// `OnRequest` for a test that looks at the picture. It needs no display.
+  engine::Drawing drawing = engine::Drawing::Off;
 };
 
 /// The running engine with an empty scene, on a simulated clock and a stand-in device. An
@@ -68,6 +75,12 @@ class Stage {
   void PressKey(platform::Key key);
   void Type(std::string text);
 
+  // ---- The picture, with `StageOptions::drawing`
+
+  /// What the screen shows now, with all textures loaded. A graphics error fails the test.
+  engine::Picture Look();
+  void SavePicture(const std::filesystem::path& png);
+
   // ---- The log
 
   /// How many lines contain `text`.
@@ -82,6 +95,7 @@ class Stage {
   std::filesystem::path _dataFolder;
   platform::Culture _culture;
   platform::StoredSettings _stored;
+  std::unique_ptr<platform::Window> _window;
   std::unique_ptr<engine::Application> _application;
 };
 

@@ -106,7 +106,8 @@ void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& mate
   if (IsInvisible(material, color) || !(bounds.radius > 0) || !_view.Sees(bounds)) return;
 
   if (_smoothRims && material.shader == Shader::Glow && !material.texture && !mesh.Rim().empty()) {
-    _projector.AddRim(BatchFor(Batch::Kind::Line, material), mesh, matrix, color, material.doubleSided);
+    _projector.AddRim(BatchFor(Batch::Kind::Line, material), mesh, matrix, color,
+                      material.doubleSided);
   }
 
   const float distance = glm::distance(bounds.centre, _view.eye);

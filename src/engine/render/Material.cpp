@@ -30,7 +30,8 @@ std::shared_ptr<Material> Material::Create(Shader shader, Color color) {
   auto material = std::make_shared<Material>(Material{.shader = shader, .color = color});
   const bool solid = shader == Shader::Lit || shader == Shader::Globe;
   if (solid) material->blendMode = BlendMode::Opaque;
-  if (shader == Shader::Unlit) material->blendMode = BlendMode::Alpha;
+  if (shader == Shader::Unlit || shader == Shader::Atmosphere)
+    material->blendMode = BlendMode::Alpha;
   if (shader == Shader::Globe || shader == Shader::Atmosphere) material->emission = kAirColor;
   material->doubleSided = !solid && shader != Shader::Glass;
   return material;

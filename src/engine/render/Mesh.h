@@ -82,7 +82,7 @@ class Mesh : public Tracked {
     return _drawable;
   }
 
- /// Vertices that stand in the same place count as one, so a closed solid has no rim.
+  /// Vertices that stand in the same place count as one, so a closed solid has no rim.
   const std::vector<RimEdge>& Rim() const;
 
  private:

@@ -9,7 +9,7 @@ namespace engine {
 class MobileBloom : public Component {
  public:
   float intensity = 0.9f;
-  float threshold = 0.1f;
+  float threshold = 0.05f;
 
   static constexpr auto Fields() {
     return std::tuple{Field{"intensity", &MobileBloom::intensity},

@@ -7,6 +7,8 @@ namespace {
 
 /// Pixels along a face. The outermost lie on the cube's edges, so the faces meet without a seam.
 constexpr int kFaceSize = 320;
+/// Skies stay dark, so that what glows in front of them stands out.
+constexpr float kDensest = 0.5f;
 constexpr int kColumns = 3;
 constexpr int kRows = kFaces / kColumns;
 
@@ -61,8 +63,10 @@ Vec3 Densities(Vec3 direction) {
   // Dust lies in front of the clouds; their light gathers along the veins.
   const float clear = 1 - 0.55f * glm::smoothstep(0.0f, 0.55f, veins - billows * 0.5f);
   const float ridge = 1 / (1 + 22 * veins * veins);
-  const float dense = Clamp01(first + second * 0.6f);
-  return {first * clear, second * (0.75f + 0.45f * billows), dense * dense * dense * (0.15f + 0.6f * ridge)};
+  const float dense = 1 - (1 - first) * (1 - second * 0.7f);
+  const Vec3 densities{first * first * clear, second * second * (0.75f + 0.45f * billows),
+                       dense * dense * dense * dense * (0.1f + 0.5f * ridge)};
+  return densities * kDensest;
 }
 
 Vec2 FaceCorner(int face) { return Vec2{face % kColumns, face / kColumns} * float{kFaceSize}; }

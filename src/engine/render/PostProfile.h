@@ -12,7 +12,7 @@ class Texture;
 struct BloomSettings {
   float intensity = 1;
   /// The brightness from which light blooms; a glowing white is 1.
-  float threshold = 0.1f;
+  float threshold = 0.05f;
   /// 0 starts the bloom at the threshold, 1 eases it in from darkness.
   float softKnee = 0.5f;
   /// How far the glow spreads, 1 to 7; each step doubles it.

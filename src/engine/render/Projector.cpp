@@ -155,10 +155,13 @@ Mesh::Index Projector::AddRung(Batch& batch, const Joint& joint, Vec2 side) cons
   return first;
 }
 
-void Projector::AddRim(Batch& batch, const Mesh& mesh, const Mat4& matrix, Color color, bool doubleSided) const {
+void Projector::AddRim(Batch& batch, const Mesh& mesh, const Mat4& matrix, Color color,
+                       bool doubleSided) const {
   const std::vector<MeshVertex>& vertices = mesh.ForDrawing().vertices;
   const Mat4 toView = _worldToView * matrix;
-  const auto pixelOf = [this](const Vec3& seen) { return Vec2{seen} * (_view.focalLength / seen.z); };
+  const auto pixelOf = [this](const Vec3& seen) {
+    return Vec2{seen} * (_view.focalLength / seen.z);
+  };
   for (const auto& [from, to, inner] : mesh.Rim()) {
     const Vec3 a = Apply(toView, vertices[from].position);
     const Vec3 b = Apply(toView, vertices[to].position);
@@ -172,8 +175,11 @@ void Projector::AddRim(Batch& batch, const Mesh& mesh, const Mat4& matrix, Color
     const Mesh::Index first = batch.NextIndex();
     for (const auto& [seen, index] : {std::pair{a, from}, std::pair{b, to}}) {
       for (const float out : {0.0f, 1.0f}) {
-        batch.vertices.push_back({{(pixelOf(seen) + outward * out) * _pixelToClip, DepthAt(1 / seen.z)},
-                                  kRight, {out, 1}, vertices[index].color * color});
+        batch.vertices.push_back(
+            {{(pixelOf(seen) + outward * out) * _pixelToClip, DepthAt(1 / seen.z)},
+             kRight,
+             {out, 1},
+             vertices[index].color * color});
       }
     }
     batch.JoinEdges(first, first + 2);

@@ -19,7 +19,8 @@ class Projector {
 
   /// A fringe one pixel wide along the mesh's open edges, drawn as lines are, which smooths them
   /// for a fraction of what multisampling costs.
-  void AddRim(Batch& batch, const Mesh& mesh, const Mat4& matrix, Color color, bool doubleSided) const;
+  void AddRim(Batch& batch, const Mesh& mesh, const Mat4& matrix, Color color,
+              bool doubleSided) const;
 
   /// Returns whether it is in the picture.
   bool AddSprite(Batch& batch, const Sprite& sprite) const;

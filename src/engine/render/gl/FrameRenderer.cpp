@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -61,10 +62,7 @@ struct FrameRenderer::Shot {
   const RenderTarget* target = nullptr;
 };
 
-FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) {
-  
-  glDisable(GL_DITHER);
-}
+FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
 
 FrameRenderer::~FrameRenderer() = default;
 

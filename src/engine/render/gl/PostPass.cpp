@@ -10,7 +10,7 @@ namespace {
 constexpr int kFirstLevelShrink = 4;
 constexpr float kMostLevels = 8;
 /// How much of the scene's light an intensity of 1 spreads.
-constexpr float kBloomGain = 1.5f;
+constexpr float kBloomGain = 1.7f;
 /// The weight of a level against the next tighter one.
 constexpr float kWiderWeight = 1.1f;
 
@@ -19,7 +19,8 @@ constexpr float kWiderWeight = 1.1f;
 void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale) {
   // The glow keeps its size against the interface at any resolution. The widest level fades in, so
   // that a radius can be tweened.
-  const float reach = 1 + (kMostLevels - 1) * Clamp01((settings.radius - 1 + std::log2(unitScale)) / (kMostLevels - 1));
+  const float reach = 1 + (kMostLevels - 1) * Clamp01((settings.radius - 1 + std::log2(unitScale)) /
+                                                      (kMostLevels - 1));
   const auto count = static_cast<std::size_t>(std::ceil(reach));
   Resize(scene.Size(), count);
 
@@ -53,7 +54,8 @@ void PostPass::Composite(const RenderTarget& scene, const PostProfile& effects, 
   Texture* dirt = effects.bloom.lensDirtTexture.get();
   const bool dirty = effects.bloomEnabled && dirt && TextureCache::Current().Bind(dirt, 2);
   const char* withBloom = dirty ? "BLOOM DIRT" : "BLOOM";
-  const Program& program = _programs.Use("screen.vert", "composite.frag", effects.bloomEnabled ? withBloom : "");
+  const Program& program =
+      _programs.Use("screen.vert", "composite.frag", effects.bloomEnabled ? withBloom : "");
   scene.BindAsTexture(0);
   if (effects.bloomEnabled) _levels[0].glow.BindAsTexture(1);
   program.Set("uBloom", 1);
@@ -66,7 +68,8 @@ void PostPass::Composite(const RenderTarget& scene, const PostProfile& effects, 
 void PostPass::Resize(glm::ivec2 sceneSize, std::size_t count) {
   while (_levels.size() < count) {
     // 8 bits are far quicker to read, but too coarse once thin light has been spread widely.
-    const auto format = _levels.empty() ? RenderTarget::Format::Color : RenderTarget::Format::FineColor;
+    const auto format =
+        _levels.empty() ? RenderTarget::Format::Color : RenderTarget::Format::FineColor;
     _levels.push_back({RenderTarget(format), RenderTarget(format)});
   }
   glm::ivec2 size = (sceneSize + kFirstLevelShrink - 1) / kFirstLevelShrink;

@@ -12,8 +12,8 @@ namespace engine {
 class Program {
  public:
   /// From two files in the assets' `shaders` folder. They hold neither a version line nor a default
-  /// precision, and may use `#include "file"`. Each word of `variant` is defined in both. Throws when a
-  /// file is missing or does not compile.
+  /// precision, and may use `#include "file"`. Each word of `variant` is defined in both. Throws
+  /// when a file is missing or does not compile.
   Program(std::string_view vertexFile, std::string_view fragmentFile,
           std::string_view variant = {});
 

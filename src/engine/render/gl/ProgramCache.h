@@ -15,7 +15,8 @@ class ProgramCache {
   const Program& Use(std::string_view vertexFile, std::string_view fragmentFile,
                      std::string_view variant = {}) {
     const Program& program =
-        _programs.try_emplace({vertexFile, fragmentFile, variant}, vertexFile, fragmentFile, variant)
+        _programs
+            .try_emplace({vertexFile, fragmentFile, variant}, vertexFile, fragmentFile, variant)
             .first->second;
     program.Use();
     return program;

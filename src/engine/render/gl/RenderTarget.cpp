@@ -18,7 +18,8 @@ void RenderTarget::Resize(glm::ivec2 size) {
 
   _color = GlHandle(GlHandle::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, _color.Id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, _format == Format::FineColor ? GL_RGB10_A2 : GL_RGBA8, size.x, size.y);
+  glTexStorage2D(GL_TEXTURE_2D, 1, _format == Format::FineColor ? GL_RGB10_A2 : GL_RGBA8, size.x,
+                 size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -63,7 +63,9 @@ void SetBlending(const Batch& batch) {
   Switch(GL_BLEND, !IsOpaque(batch));
   if (Covers(batch)) {
     const Shader shader = batch.material->shader;
-    glBlendColor(0, 0, 0, shader == Shader::Unlit || shader == Shader::Lit ? 0 : kGlowOfWhite);
+    const bool dull =
+        shader == Shader::Unlit || shader == Shader::Lit || shader == Shader::Atmosphere;
+    glBlendColor(0, 0, 0, dull ? 0 : kGlowOfWhite);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   } else {
     glBlendFunc(GL_ONE, GL_ONE);
@@ -108,7 +110,8 @@ void ScenePass::WarmUp() {
 
 ScenePass::Setting ScenePass::SettingOf(const Batcher& batcher) {
   const View& view = batcher.CurrentView();
-  Setting setting{view.Projection() * view.WorldToView(), view.eye, view.rotation * kDefaultToLight};
+  Setting setting{view.Projection() * view.WorldToView(), view.eye,
+                  view.rotation * kDefaultToLight};
   setting.hasDepth = std::any_of(batcher.Batches().begin(), batcher.Batches().end(),
                                  [](const Batch* batch) { return IsOpaque(*batch); });
 
@@ -162,7 +165,8 @@ const Program& ScenePass::UseProgram(const Batch& batch) {
   }
 }
 
-void ScenePass::SetSurfaceValues(const Program& program, const Batch& batch, const Setting& setting) {
+void ScenePass::SetSurfaceValues(const Program& program, const Batch& batch,
+                                 const Setting& setting) {
   program.Set("uWorldToClip", setting.worldToClip);
   program.Set("uEye", setting.eye);
   program.Set("uToLight", setting.toLight);

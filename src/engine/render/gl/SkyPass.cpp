@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr int kStarCount = 5000;
+constexpr int kStarCount = 6000;
 constexpr std::size_t kIndicesPerQuad = 6;
 constexpr float kCloudFadeTime = 1.2f;
 constexpr std::array<Vec2, 4> kCorners{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
@@ -75,21 +75,24 @@ std::vector<StarVertex> Stars() {
     const Vec3 direction{around * std::cos(angle), height, around * std::sin(angle)};
     const float rank = std::pow(draw(), 5.0f);
     const float beat = Lerp(0.4f, 2.2f, draw());
-    const Vec3 color = Lerp(kWarm, kCold, std::sqrt(draw())) * Lerp(0.55f, 1.5f, rank);
+    const Vec3 color = Lerp(kWarm, kCold, std::sqrt(draw())) * Lerp(0.8f, 1.5f, rank);
     for (const Vec2& corner : kCorners) {
-      vertices.push_back({direction, corner, Lerp(1.25f, 2.5f, rank), beat, color});
+      vertices.push_back({direction, corner, Lerp(1.35f, 2.7f, rank), beat, color});
     }
   }
   return vertices;
 }
 
 /// Neighbouring seeds turn the sky far apart.
-Quat TurnOf(int seed) { return Euler(Vec3{67.3f, 137.5f, 41.9f} * static_cast<float>(seed % 1000)); }
+Quat TurnOf(int seed) {
+  return Euler(Vec3{67.3f, 137.5f, 41.9f} * static_cast<float>(seed % 1000));
+}
 
 }  // namespace
 
 SkyPass::SkyPass()
-    : _cube(sizeof(CubeVertex), {{3, offsetof(CubeVertex, direction)}, {2, offsetof(CubeVertex, uv)}}),
+    : _cube(sizeof(CubeVertex),
+            {{3, offsetof(CubeVertex, direction)}, {2, offsetof(CubeVertex, uv)}}),
       _stars(sizeof(StarVertex), {{3, offsetof(StarVertex, direction)},
                                   {2, offsetof(StarVertex, corner)},
                                   {2, offsetof(StarVertex, radius)},
@@ -116,7 +119,8 @@ void SkyPass::FinishLoading() {
 }
 
 void SkyPass::TakeCloudsIfBaked() {
-  if (_shown || BakedClouds().wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+  if (_shown || BakedClouds().wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+    return;
   _clouds.Replace(BakedClouds().get());
   _shown = 0;
 }

@@ -27,8 +27,9 @@ bool TextureCache::Update() {
   for (auto& [key, entry] : _entries) {
     if (!entry.texture->_streaming || !entry.texture->IsDecoded()) continue;
     Upload(entry, kPixelsPerSlice / entry.texture->Width());
- return true; }
- return false;
+    return true;
+  }
+  return false;
 }
 
 void TextureCache::FinishLoading() {
