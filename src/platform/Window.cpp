@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/SystemKind.h"
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,11 @@ constexpr int kSmallestSide = 160;
 
 void SetHints(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Probing for Wayland outside a session prints an error of its own.
+  if (NativeSystemKind() == SystemKind::Linux && !std::getenv("XDG_RUNTIME_DIR") &&
+      !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
   // A finger must not also arrive as the mouse, nor the mouse as a finger.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
