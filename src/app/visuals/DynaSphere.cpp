@@ -32,7 +32,7 @@ std::vector<Index> InwardTriangles(Index columns, Index rings) {
     }
   }
   for (Index c = 0; c < columns; ++c) {
-    indices.insert(indices.end(), {bottom, bottom - 2 - c, bottom - 1 - c});
+    indices.insert(indices.end(), {bottom, bottom - 1 - c, bottom - 2 - c});
   }
   return indices;
 }

@@ -66,8 +66,9 @@ TEST(MedicineWheel, TooLowAResolutionIsLoggedAndBuildsNothing) {
   wheel.GenerateInnerCircle();
   EXPECT_THAT(Named<LineRenderer>("N").positions,
               testing::Pointwise(testing::Truly([](const auto& pair) {
-                return test::Gap(std::get<0>(pair), std::get<1>(pair)) < 0.02f;
-              }), GeometryGenerator::GenerateCircle(3, 5)));
+                                   return test::Gap(std::get<0>(pair), std::get<1>(pair)) < 0.02f;
+                                 }),
+                                 GeometryGenerator::GenerateCircle(3, 5)));
 }
 
 TEST(DynaSphere, FacesInwardsAndIsColouredByLatitude) {

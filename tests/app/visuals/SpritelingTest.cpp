@@ -1,5 +1,4 @@
 #include "app/visuals/Spriteling.h"
-
 #include "app/visuals/SpritelingManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
@@ -20,7 +19,7 @@ Object& MakeSwarm(std::string_view state) {
       "position": [0, 30, 0], "RigidBody": {{"drag": 3}},
       "Spriteling": {{"_currentState": "{}", "_moveZone": "Zone", "_minAttractDistance": 2}}}}}},
     "children": [{{"name": "Zone", "position": [20, 30, 0], "scale": 2, "BoxCollider": {{"size": [1, 2, 3]}}}}]}})",
-    state));
+                                     state));
 }
 
 TEST(Spriteling, ASwarmFliesToItsZoneAndLeavesWithItsScene) {
@@ -75,7 +74,8 @@ TEST(Spriteling, AimsAtWholeRadiiAroundTheCameraOnceThereIsOne) {
 
 TEST(Spriteling, CancelsGravityAndIsLiftedOffTheFloor) {
   test::Stage stage;
-  const Object& scene = test::MakeScene(R"({"children": [{"repeat": {"count": 2, "offset": [0, 5, 0]},
+  const Object& scene =
+      test::MakeScene(R"({"children": [{"repeat": {"count": 2, "offset": [0, 5, 0]},
     "RigidBody": {}, "Spriteling": {"_currentState": "Formation", "_forwardForce": 0}}]})");
   stage.Frame(0.11f);
   EXPECT_THAT(scene.Child(0).Need<RigidBody>().velocity, Near(Vec3{0, 5, 0}));

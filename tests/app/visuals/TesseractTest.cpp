@@ -1,8 +1,7 @@
-#include "app/visuals/Tesseract.h"
-
 #include <set>
 
 #include "app/visuals/MatrixMaths.h"
+#include "app/visuals/Tesseract.h"
 #include "app/visuals/TesseractLineFizzle.h"
 #include "app/visuals/TesseractLineLoop.h"
 #include "engine/assets/Templates.h"
@@ -58,12 +57,13 @@ TEST_F(TesseractTest, ItsLoopsDrawEachOfThe32EdgesOnceAndGoWithIt) {
 TEST_F(TesseractTest, TurnsThroughItsPlanesInOrder) {
   const auto& tesseract = test::MakeScene(R"({"Tesseract": {"scale": 1, "scaleX": 2, "scaleW": 0.5,
       "angleIncXY": 0.1, "angleIncXZ": 0.2, "angleIncYZ": 0.3, "angleIncZW": 0.4, "angleIncYW": 0.5}})")
-      .Need<Tesseract>();
+                              .Need<Tesseract>();
   stage.Run(1);
 
   Vec4 p{1, -1, -1, -1};
   const auto turn = [](float& a, float& b, float angle) {
-    std::tie(a, b) = std::pair{a * std::cos(angle) - b * std::sin(angle), a * std::sin(angle) + b * std::cos(angle)};
+    std::tie(a, b) = std::pair{a * std::cos(angle) - b * std::sin(angle),
+                               a * std::sin(angle) + b * std::cos(angle)};
   };
   turn(p.z, p.w, 0.4f);
   turn(p.y, p.w, 0.5f);

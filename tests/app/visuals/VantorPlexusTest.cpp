@@ -1,5 +1,4 @@
 #include "app/visuals/VantorPlexus.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,4 +1,3 @@
-#include "app/playback/StarSinging.h"
 #include "app/widgets/ScreenFlash.h"
 #include "engine/physics/ColliderButton.h"
 #include "engine/render/Camera.h"
@@ -55,13 +54,13 @@ TEST(ColliderButton, IsPressedOnceByAMouseOrAFingerThatComesDownOnIt) {
     test::Stage stage;
     stage.device.kind = kind;
     Object::Create("Camera").Add<Camera>();
-    Build([] { Object::Create("Sounds").Add<StarSinging>(); });
     test::MakeScene(R"({"children": [
       {"name": "Button", "position": [0, 0, 20], "SphereCollider": {}, "ColliderButton": {}, "MobileColliderTest": {}},
       {"name": "Wall", "position": [0, 0, 10], "hidden": true, "BoxCollider": {}}]})");
     auto& button = test::Named<ColliderButton>("Button");
     int presses = 0;
-    button.pressed.Add(Bind(button, [&](ColliderButton& sender) { presses += &sender == &button; }));
+    button.pressed.Add(
+        Bind(button, [&](ColliderButton& sender) { presses += &sender == &button; }));
 
     stage.TapAt(kMiddle);
     EXPECT_EQ(presses, 1);

@@ -1,10 +1,10 @@
-#include "engine/assets/SceneBundle.h"
-
+#include <fstream>
 #include <map>
 
 #include <zip.h>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneBundle.h"
 #include "engine/core/World.h"
 #include "platform/Files.h"
 #include "support/Mutator.h"
@@ -18,7 +18,8 @@ class SceneBundleTest : public testing::Test {
   void Pack(const std::map<std::string, std::string>& entries) {
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE, nullptr);
     for (const auto& [name, text] : entries) {
-      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0),
+                   0);
     }
     ASSERT_EQ(zip_close(archive), 0);
   }
@@ -42,7 +43,8 @@ TEST_F(SceneBundleTest, AFaultySceneIsLoggedByNameAndCountsAsMissing) {
                                        {"Typo", "children[0].scal: there is no such field"},
                                        {"Bomb", "the file is too large"}}) {
     EXPECT_EQ(bundle.Instantiate(scene), nullptr);
-    EXPECT_EQ(stage.Logged(fmt::format("Scene \"{}\" of scenes.zip: {}", scene, problem)), 1) << scene;
+    EXPECT_EQ(stage.Logged(fmt::format("Scene \"{}\" of scenes.zip: {}", scene, problem)), 1)
+        << scene;
   }
   EXPECT_EQ(World::Current().ObjectCount(), 0);
 
@@ -55,7 +57,7 @@ TEST_F(SceneBundleTest, ADamagedArchiveNeverGivesAChangedScene) {
   Pack({{"Scene.json", R"({"tag": ")" + tag + R"("})"}});
   test::Mutator mutator(*platform::ReadFile(file));
   const auto outcome = mutator.Feed(500, [&](const std::string& bytes) {
-    platform::WriteFileAtomically(file, bytes);
+    std::ofstream(file, std::ios::binary) << bytes;
     const Object* scene = SceneBundle(file, registry).Instantiate("Scene");
     if (!scene) throw std::runtime_error("missing");
     EXPECT_EQ(scene->Tag(), tag);

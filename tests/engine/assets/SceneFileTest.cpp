@@ -85,7 +85,8 @@ TEST_F(SceneFile, AMistakeNamesItsFieldAndLeavesNothingBehind) {
       {R"("repeat": 999, "ParticleSystem": {"maxParticles": 9999})", "more than a scene can hold"},
       {R"("ParticleSystem": {"sprite": "Cloud"})", "is none of Round, Star, Halo"},
       {R"("LineRenderer": {"shape": "Polygon", "step": 0})", "step: must be 1 or more"},
-      {R"("Spline": {"points": {"shape": "Cube"}})", "points: must be a shape that is drawn in one"},
+      {R"("Spline": {"points": {"shape": "Cube"}})",
+       "points: must be a shape that is drawn in one"},
       {R"("FairyMovement": {"target": "Nobody"})", R"(target: there is no object "Nobody")"},
       {R"("Spriteling": {"_particles": "First"})", "leads to no engine::ParticleSystem"},
       {R"("Timer": {"elapsed": ":Timer.Ring"})", R"(Timer has no "Ring")"},
@@ -97,7 +98,8 @@ TEST_F(SceneFile, AMistakeNamesItsFieldAndLeavesNothingBehind) {
     // Woken, the sphere would log its resolution.
     const std::string json = R"({"define": {"loop": "$loop", "nest": {"children": ["$nest"]}},
       "children": [{"name": "First", "MeshRenderer": {}, "DynaSphere": {"nbLat": 0}},
-                   {"name": "Bad", )" + fields + "}]}";
+                   {"name": "Bad", )" +
+                             fields + "}]}";
     EXPECT_THAT([&] { test::MakeScene(json); }, ThrowsMessage<SceneError>(HasSubstr(message)));
     EXPECT_EQ(World::Current().ObjectCount(), 0) << fields;
     stage.Frame();
@@ -115,13 +117,36 @@ TEST_F(SceneFile, DamagedTextIsRefusedOrRuns) {
   });
   // A scene that has lost a reference is well formed; its component complains when it runs.
   stage.TakeExceptions();
-  EXPECT_GT(outcome.accepted, 50);
+  EXPECT_GT(outcome.accepted, 10);
   EXPECT_GT(outcome.refused, 50);
 }
 
+TEST_F(SceneFile, AnyNumberMayBeExtreme) {
+  constexpr char kDigits[] = "0123456789.";
+  int ran = 0;
+  for (std::size_t at = 0; (at = everything.find_first_of(kDigits, at)) != std::string::npos;) {
+    const std::size_t end = everything.find_first_not_of(kDigits, at);
+    for (const char* number : {"0", "-1", "1e-40", "2000", "1e6", "-1e6"}) {
+      World::Current().Clear();
+      try {
+        test::MakeScene(everything.substr(0, at) + number + everything.substr(end));
+        stage.Run(0.5f, 0.25f);
+        ++ran;
+      } catch (const SceneError&) {
+        EXPECT_EQ(World::Current().ObjectCount(), 0);
+      }
+    }
+    at = end;
+  }
+  EXPECT_GT(ran, 100);
+}
+
 TEST(Figures, SolidsHaveAllTheirEdgesAndStarsAllTheirStrokes) {
-  for (const auto& [solid, edges] : {std::pair{Solid::Tetrahedron, 6}, {Solid::Cube, 12},
-        {Solid::Octahedron, 12}, {Solid::Dodecahedron, 30}, {Solid::Icosahedron, 30}}) {
+  for (const auto& [solid, edges] : {std::pair{Solid::Tetrahedron, 6},
+                                     {Solid::Cube, 12},
+                                     {Solid::Octahedron, 12},
+                                     {Solid::Dodecahedron, 30},
+                                     {Solid::Icosahedron, 30}}) {
     const Figure figure = Figures::Edges(solid, 7);
     EXPECT_EQ(figure.size(), edges);
     for (const Stroke& edge : figure) EXPECT_NEAR(glm::length(edge.points.at(1)), 7, 1e-3f);

@@ -1,6 +1,5 @@
-#include "engine/physics/Physics.h"
-
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "support/Near.h"
 #include "support/SceneText.h"

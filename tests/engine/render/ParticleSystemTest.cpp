@@ -1,6 +1,5 @@
-#include "engine/render/ParticleSystem.h"
-
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 #include "support/Near.h"
 #include "support/SceneText.h"
@@ -12,7 +11,8 @@ namespace {
 using test::Near;
 
 ParticleSystem& MakeSystem(std::string_view fields) {
-  return test::MakeScene(fmt::format(R"({{"ParticleSystem": {{{}}}}})", fields)).Need<ParticleSystem>();
+  return test::MakeScene(fmt::format(R"({{"ParticleSystem": {{{}}}}})", fields))
+      .Need<ParticleSystem>();
 }
 
 Vec3 FirstInWorld(const ParticleSystem& system) {
@@ -47,7 +47,7 @@ TEST(ParticleSystem, ShapesAreFilledToTheirEdges) {
     const char* type;
     Vec3 reach;
     float nearest;
-  } cases[] = {{"Sphere", {4, 2, 2}, 0}, {"Shell", {4, 2, 2}, 2},       {"Circle", {4, 2, 0}, 0},
+  } cases[] = {{"Sphere", {4, 2, 2}, 0}, {"Shell", {4, 2, 2}, 2},     {"Circle", {4, 2, 0}, 0},
                {"Ring", {4, 2, 0}, 2},   {"Box", {1, 0.5f, 0.5f}, 0}, {"Edge", {4, 0, 0}, 0}};
   test::Stage stage;
   for (const auto& shape : cases) {
@@ -70,21 +70,25 @@ TEST(ParticleSystem, SpaceAndScalingModeDecideWhereAParticleIs) {
     const char* space;
     const char* mode;
     Vec3 expected;
-  } cases[] = {{"Local", "Hierarchy", {6, 10, 0}}, {"Local", "Local", {3, 10, 0}},
-               {"Local", "Shape", {3, 10, 0}},     {"World", "Hierarchy", {6, 0, 0}},
+  } cases[] = {{"Local", "Hierarchy", {6, 10, 0}},
+               {"Local", "Local", {3, 10, 0}},
+               {"Local", "Shape", {3, 10, 0}},
+               {"World", "Hierarchy", {6, 0, 0}},
                {"Custom", "Local", {3, 0, 20}}};
   for (const auto& test : cases) {
     test::Stage stage;
     Object& scene = test::MakeScene(fmt::format(R"({{"scale": 2, "children": [
       {{"name": "Frame"}},
       {{"name": "Source", "scale": 3, "ParticleSystem": {{"shape": {{"type": "Shell"}},
-        "simulationSpace": "{}", "scalingMode": "{}", "customSpace": "Frame"}}}}]}})", test.space, test.mode));
+        "simulationSpace": "{}", "scalingMode": "{}", "customSpace": "Frame"}}}}]}})",
+                                                test.space, test.mode));
     auto& system = test::Named<ParticleSystem>("Source");
     system.Emit(1);
     const Vec3 direction = glm::normalize(FirstInWorld(system));
     system.Owner().SetPosition({0, 10, 0});
     scene.Child(0).SetPosition({0, 0, 20});
-    EXPECT_THAT(FirstInWorld(system), Near(direction * test.expected.x + test.expected * Vec3{0, 1, 1}))
+    EXPECT_THAT(FirstInWorld(system),
+                Near(direction * test.expected.x + test.expected * Vec3{0, 1, 1}))
         << test.space << " " << test.mode;
   }
 }

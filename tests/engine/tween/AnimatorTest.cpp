@@ -1,5 +1,4 @@
 #include "engine/tween/Animator.h"
-
 #include "support/Near.h"
 #include "support/SceneText.h"
 #include "support/Stage.h"
@@ -16,7 +15,8 @@ TEST(Animator, LoopsItsStateAndCrossFadesWithoutAJump) {
       {"trigger": "Idle", "motions": [{"part": "Wing", "sway": [0, 2, 0], "period": 4}]},
       {"trigger": "Left", "motions": [{"part": "Wing", "shift": [-6, 0, 0], "turn": [0, 90, 0]}]},
       {"trigger": "Right", "motions": [{"part": "Wing", "shift": [6, 0, 0]}]}]},
-    "children": [{"name": "Wing", "position": [0, 0, 1]}]})").Need<Animator>();
+    "children": [{"name": "Wing", "position": [0, 0, 1]}]})")
+                       .Need<Animator>();
   const Object& wing = *Object::Find("Wing");
   stage.Run(1);
   EXPECT_THAT(wing.Position(), Near(Vec3{0, 2, 1}));
