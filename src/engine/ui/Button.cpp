@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kDisabledOpacity = 0.38f;
-constexpr float kPressedOpacity = 0.8f;
+constexpr float kPressedOpacity = 0.88f;
 /// Units by which the longer side gives way, so that a wide row moves no more than a small button.
 constexpr float kPressDepth = 5;
 constexpr float kSmallestLean = 0.9f;

@@ -151,7 +151,7 @@ void InputField::Draw(Painter& painter) {
         caretColor.WithAlpha(caretColor.a * kSelectionOpacity));
   }
   if (GetText().empty()) {
-    _placeholder.Draw(painter, inner.Shrunk({.left = kCaretWidth}), placeholderColor);
+    _placeholder.Draw(painter, inner.Shrunk({.left = 2 * kCaretWidth}), placeholderColor);
   } else {
     WholeLine(_shown).Draw(painter, _shown.Shaped(), {{left, inner.min.y}, inner.max},
                            Anchor::kLeft, textColor);

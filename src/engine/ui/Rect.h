@@ -51,7 +51,8 @@ class Rect final : public Component {
 
   /// Stretches over the parent, less the insets.
   Rect& Fill(const Insets& insets = {});
-  /// Pins its own `anchor` point at `position` from the same point of the parent.
+  /// Pins its own `anchor` point at `position` from the same point of the parent. That point
+  /// becomes the pivot too, so something that turns is best a child that fills this.
   Rect& Place(Vec2 anchor, Vec2 position, Vec2 size);
   /// Lies along one edge of the parent (`Anchor::kTop`, `kBottom`, `kLeft` or `kRight`), that many
   /// units thick. The inset of the opposite edge is not used.

@@ -29,6 +29,7 @@ constexpr float kBarTime = 1.1f;
 constexpr float kBarFadeTime = 0.35f;
 constexpr float kBarWidth = 3;
 constexpr float kBarInset = 3;
+constexpr float kBarEndInset = 12;
 constexpr float kShortestBar = 32;
 
 /// The share of something that an exponential decay leaves.
@@ -153,10 +154,10 @@ void ScrollView::ArrangeChildren(Vec2 size) {
 
 void ScrollView::DrawOver(Painter& painter) {
   if (_barTime <= 0 || MaxOffset() == 0) return;
-  const float track = _size.y - 2 * kBarInset;
+  const float track = _size.y - 2 * kBarEndInset;
   const float share = (_size.y - std::abs(Overshoot())) / _contentHeight;
   const float length = std::min(std::max(track * share, kShortestBar), track);
-  const float top = _size.y - kBarInset - (track - length) * Clamp01(_offset / MaxOffset());
+  const float top = _size.y - kBarEndInset - (track - length) * Clamp01(_offset / MaxOffset());
   const float right = _size.x - kBarInset;
   painter.DrawSprite({{right - kBarWidth, top - length}, {right, top}},
                      {.fill = barColor, .radius = ImageStyle::kRound},

@@ -9,10 +9,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MobileBloom.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/gl/Pass2D.h"
 #include "engine/render/gl/PostPass.h"
 #include "engine/render/gl/ScenePass.h"
 #include "engine/render/gl/SkyPass.h"
 #include "engine/render/gl/TextureCache.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,7 @@ struct FrameRenderer::Passes {
   SkyPass sky;
   ScenePass layers;
   PostPass post;
+  Pass2D flat;
   Batcher batcher;
 };
 
@@ -97,6 +100,7 @@ FrameRenderer::Statistics FrameRenderer::Stats() const {
 
 void FrameRenderer::Render(const Shot& shot) {
   Passes& the = *_passes;
+  Interface& ui = Interface::Current();
   const bool uploaded = the.textures.Update();
 
   const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;
@@ -118,7 +122,8 @@ void FrameRenderer::Render(const Shot& shot) {
   the.sky.Draw(*Sky::Current(), world);
   if (shot.camera) drawLayer(Layer::World, world);
   if (shot.wholeScreen) {
-    // PENDING(Pass2D::Draw) backdrop
+    ui.Paint();
+    the.flat.Draw(ui.Drawing(Canvas::Stage::Backdrop));
     drawLayer(Layer::Foreground, foreground);
   }
 
@@ -129,7 +134,7 @@ void FrameRenderer::Render(const Shot& shot) {
     RenderTarget::BindWindow(shot.size);
   }
   the.post.Composite(the.scene, effects, flash);
-  // PENDING(Pass2D::Draw) overlay
+  if (shot.wholeScreen) the.flat.Draw(ui.Drawing(Canvas::Stage::Overlay));
 
   _drawCalls = static_cast<int>(Geometry::DrawCallCount() - callsBefore);
   ReportErrors();

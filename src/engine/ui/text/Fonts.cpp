@@ -68,8 +68,7 @@ Fonts::Font& Fonts::Opened(Face face) {
 
 Face Fonts::FaceFor(char32_t character, FontWeight weight) {
   const auto face = static_cast<Face>(weight);
-  if (character <= '~' || Opened(face).Has(character)) return face;
-  return Opened(Face::Fallback).Has(character) ? Face::Fallback : face;
+  return character <= '~' || Opened(face).Has(character) ? face : Face::Fallback;
 }
 
 hb_font_t* Fonts::Shaper(Face face) { return Opened(face).shaper.get(); }

@@ -26,7 +26,8 @@ class Fonts : public Service<Fonts> {
   Fonts();
   ~Fonts();
 
-  /// The face of that weight, unless only the fallback has the character.
+  /// The face of that weight if it has the character. The fallback shows what it lacks too as a
+  /// box.
   Face FaceFor(char32_t character, FontWeight weight);
   hb_font_t* Shaper(Face face);
 
