@@ -2,6 +2,9 @@
 #include "engine/physics/ColliderButton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "support/SceneText.h"
 #include "support/Stage.h"
 
@@ -70,6 +73,14 @@ TEST(ColliderButton, IsPressedOnceByAMouseOrAFingerThatComesDownOnIt) {
     stage.TapAt(kMiddle);
     stage.Lift(kCorner, 1);
     Object::Find("Wall")->Show();
+    stage.TapAt(kMiddle);
+    EXPECT_EQ(presses, 1);
+
+    if (platform::IsMobile(kind)) continue;
+    Object::Find("Wall")->Hide();
+    Rect& screen = Rect::Of(Object::Create("Interface"));
+    screen.Add<Canvas>();
+    screen.AddChild("Panel").Add<Image>();
     stage.TapAt(kMiddle);
     EXPECT_EQ(presses, 1);
   }
