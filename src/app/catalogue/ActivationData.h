@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/catalogue/Column.h"
+#include "app/catalogue/TableColumn.h"
 
 namespace aurelith {
 
@@ -38,7 +38,7 @@ struct ActivationData {
 };
 
 /// The text fields, in order.
-inline constexpr Column<ActivationData> kActivationColumns[] = {
+inline constexpr TableColumn<ActivationData> kActivationColumns[] = {
     {"Name", &ActivationData::Name},
     {"Subtext", &ActivationData::Subtext},
     {"MainGroup", &ActivationData::MainGroup},

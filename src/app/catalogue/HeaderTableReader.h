@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/catalogue/Column.h"
+#include "app/catalogue/TableColumn.h"
 
 namespace aurelith {
 
@@ -31,7 +31,7 @@ class HeaderTableReader {
   /// `GenerateData` and hands it to `keep`. Throws at the first row that lacks a cell for a field
   /// or that `GenerateData` refuses; the rows before it have been kept by then.
   template <class Record, std::size_t kCount, class Keep>
-  void Read(const Column<Record> (&columns)[kCount], Keep keep) {
+  void Read(const TableColumn<Record> (&columns)[kCount], Keep keep) {
     std::optional<std::size_t> positions[kCount];
     std::ranges::transform(columns, positions, [&](auto column) { return Position(column.name); });
     while (NextRow()) {
@@ -48,7 +48,7 @@ class HeaderTableReader {
 
   /// As `Read`, keeping every record.
   template <class Record, std::size_t kCount>
-  void Append(const Column<Record> (&columns)[kCount], std::vector<Record>& records) {
+  void Append(const TableColumn<Record> (&columns)[kCount], std::vector<Record>& records) {
     Read(columns, [&records](Record record) { records.push_back(std::move(record)); });
   }
 

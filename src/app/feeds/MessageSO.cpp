@@ -17,7 +17,7 @@ using engine::Outside;
 using platform::DateTime;
 using platform::EqualsIgnoringCase;
 
-constexpr Column<MessageSO> kColumns[] = {
+constexpr TableColumn<MessageSO> kColumns[] = {
     {"Title", &MessageSO::Title},
     {"Date", &MessageSO::Date},
     {"Hour", &MessageSO::Hour},

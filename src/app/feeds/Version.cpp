@@ -8,7 +8,7 @@
 namespace aurelith {
 namespace {
 
-constexpr Column<Version> kColumns[] = {
+constexpr TableColumn<Version> kColumns[] = {
     {"iosVersion", &Version::iosVersion},
     {"androidVersion", &Version::androidVersion},
     {"desktopVersion", &Version::desktopVersion},

@@ -5,7 +5,7 @@
 namespace aurelith {
 namespace {
 
-constexpr Column<WisdomSO> kColumns[] = {
+constexpr TableColumn<WisdomSO> kColumns[] = {
     {"WisdomKeeper", &WisdomSO::WisdomKeeper}, {"Title", &WisdomSO::Title},
     {"ButtonText", &WisdomSO::ButtonText},     {"ButtonType", &WisdomSO::ButtonType},
     {"ButtonAction", &WisdomSO::ButtonAction}, {"Message", &WisdomSO::Message},

@@ -15,7 +15,7 @@ struct Row {
   std::string summary;
 };
 
-constexpr Column<Row> kColumns[] = {{"a", &Row::a}, {"b", &Row::b}, {"c", &Row::c}};
+constexpr TableColumn<Row> kColumns[] = {{"a", &Row::a}, {"b", &Row::b}, {"c", &Row::c}};
 constexpr TableFormat kQuoted{.quoted = true};
 
 /// The rows' summaries, and "error" where the read stopped.

@@ -8,7 +8,7 @@ namespace aurelith {
 
 /// A text field of a record, under the name that a table's header gives it.
 template <class Record>
-struct Column {
+struct TableColumn {
   std::string_view name;
   OptionalText Record::*field;
 };

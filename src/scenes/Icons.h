@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/IconShape.h"
+
+/// Line drawings in a box of 24 by 24.
+namespace aurelith::Icons {
+
+using engine::IconShape;
+
+inline constexpr IconShape kMenu{"M3 6H21M3 12H21M3 18H21"};
+inline constexpr IconShape kClose{"M5 5L19 19M19 5L5 19"};
+/// Points right.
+inline constexpr IconShape kChevron{"M9 5L16 12L9 19", 1.7f};
+
+inline constexpr IconShape kActivation{
+    "M2 12A10 10 0 0 1 22 12A10 10 0 0 1 2 12M11 12A1 1 0 0 1 13 12A1 1 0 0 1 11 12"};
+inline constexpr IconShape kPyramid{"M12 3L22 19L14 21.5L2 19ZM12 3L14 21.5"};
+inline constexpr IconShape kPlaylist{"M3 6H21M3 12H11M3 18H11M15 11.5L22 15.5L15 19.5Z"};
+inline constexpr IconShape kSpark{"M12 2Q13 11 22 12Q13 13 12 22Q11 13 2 12Q11 11 12 2Z"};
+inline constexpr IconShape kHourglass{"M6 3H18L6 21H18Z"};
+inline constexpr IconShape kWave{"M2 12C4 3 7 3 8.7 12C10.4 21 13.6 21 15.3 12C17 3 20 3 22 12"};
+inline constexpr IconShape kBook{
+    "M12 6Q8 3.5 2.5 4.5V18.5Q8 17.5 12 20Q16 17.5 21.5 18.5V4.5Q16 3.5 12 6V20"};
+inline constexpr IconShape kInformation{
+    "M2 12A10 10 0 0 1 22 12A10 10 0 0 1 2 12M12 11V17M12 7.3V7.5"};
+inline constexpr IconShape kSettings{
+    "M12 2L20.7 7V17L12 22L3.3 17V7ZM8.5 12A3.5 3.5 0 0 1 15.5 12A3.5 3.5 0 0 1 8.5 12"};
+
+}  // namespace aurelith::Icons

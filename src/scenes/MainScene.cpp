@@ -1,0 +1,52 @@
+#include "scenes/MainScene.h"
+
+#include "app/shell/AppSettings.h"
+#include "app/shell/MainLogic.h"
+#include "app/shell/MasterUI.h"
+#include "app/shell/PlayerData.h"
+#include "app/shell/ResolutionHelper.h"
+#include "app/shell/vantorLogger.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Outside.h"
+#include "platform/Device.h"
+#include "scenes/Sounds.h"
+#include "scenes/screens/Screens.h"
+#include "scenes/space/Space.h"
+
+namespace aurelith {
+namespace {
+
+void BuildManagers() {
+  Object& managers = Object::Create("Managers");
+  managers.Add<vantorLogger>();
+  managers.Add<AppSettings>();
+  // The command line chose at first; after a restart, whatever the user has chosen since.
+  managers.Add<ResolutionHelper>().IsFullscreen = Outside::Device().IsFullscreen();
+  managers.Add<PlayerData>();
+  managers.Add<MainLogic>();
+  managers.Add<MasterUI>();
+}
+
+void BuildMainScene(const LaunchOptions& options) {
+  BuildManagers();
+  BuildSounds();
+
+  BuildCameraRig();
+  BuildSkies();
+  BuildEarthView();
+
+  const Layers layers = BuildLayers();
+  BuildMainMenu(layers);
+  BuildPopup();
+
+  // Last, so that its first frame has the last word on the pinch zoom.
+  BuildIntro(layers, options.skipIntro);
+}
+
+}  // namespace
+
+void OpenMainScene(const LaunchOptions& options) {
+  Scenes::Open({.main = [options] { BuildMainScene(options); }, .additional = {LoadEarthScene}});
+}
+
+}  // namespace aurelith

@@ -1,0 +1,111 @@
+#include "scenes/kit/Panels.h"
+
+#include "app/widgets/GenericUIGroup.h"
+#include "app/widgets/SlidingPopup.h"
+#include "app/widgets/UITransitionHelper.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/Culture.h"
+
+namespace aurelith {
+namespace {
+
+constexpr float kPanelWidth = GenericUIGroup::kBodyWidth + 2 * Theme::kPadding;
+constexpr float kPopupWidth = 470;
+/// Far enough below the middle to be off any screen.
+constexpr float kPopupTravel = 1400;
+
+}  // namespace
+
+UITransitionHelper& Sliding(Rect& rect, Vec2 offset) {
+  auto& transition = rect.Add<UITransitionHelper>();
+  transition._animationRectTransform = rect;
+  transition._inV2 = rect.AnchoredPosition();
+  transition._outV2 = rect.AnchoredPosition() + offset;
+  return transition;
+}
+
+Rect& ScrollingColumn(Rect& parent, const StackStyle& style) {
+  return Column(parent.AddChild("Scroll View").Add<ScrollView>().Area(), "Content", style);
+}
+
+Rect& TitleBar(Rect& parent, const std::string& title, Action close) {
+  // The cross reaches into the padding, so that it lines up with the arrows below it.
+  Rect& bar = Row(parent, "Title Bar",
+                  {.padding = {.left = 4, .right = -12}, .align = Anchor::kLeft, .stretch = false});
+  Flexible(Label(bar, platform::Culture().ToUpper(title), Theme::kTitle).Area());
+  IconButton(bar, "Close", Icons::kClose, WithCloseClick(bar.Owner(), std::move(close)));
+  return bar;
+}
+
+PanelParts SidePanel(Rect& parent, const std::string& title, Action close) {
+  Rect& root = parent.AddChild(title + " Panel").Dock(Anchor::kLeft, kPanelWidth);
+  Sliding(root, {-kPanelWidth - 2, 0});
+  // The left corners lie off the screen.
+  root.AddChild("Glass").Fill({.left = -Theme::kPanelRadius}).Add<Image>(Theme::Glass());
+
+  Rect& column = Column(root, "Column",
+                        {.padding = {Theme::kPadding, Theme::kPadding, Theme::kPadding, 12},
+                         .spacing = 2 * Theme::kGap});
+  TitleBar(column, title, std::move(close));
+  Rect& list = ScrollingColumn(column, {.padding = {.bottom = 12}, .spacing = Theme::kGap});
+  Flexible(*list.Parent());
+  return {root, column, list};
+}
+
+Rect& Card(Rect& parent, std::string name, float width) {
+  Rect& card = Column(parent, std::move(name),
+                      {.padding = Insets::All(Theme::kPadding),
+                       .spacing = Theme::kGap,
+                       .fitHeight = true,
+                       .parentMargin = Theme::kMargin});
+  card.Place(Anchor::kCentre, {}, {width, 0});
+  card.Add<Image>(Theme::Glass());
+  return card;
+}
+
+Rect& PopupCard(SlidingPopup& popup, int sortOrder) {
+  Rect& root = Rect::Of(popup.Owner());
+  popup._canvas = root.Add<Canvas>(sortOrder);
+  popup._bgColorIn = Theme::kDimmer;
+  popup._bgColorOut = Theme::kDimmer.WithAlpha(0);
+  popup._bgSemiTrans = root.AddChild("Dimmer").Add<Image>(popup._bgColorOut);
+  popup._outV2 = {0, -kPopupTravel};
+
+  Rect& card = Card(root, "Card", kPopupWidth);
+  // Texts are read against it, whatever glows behind.
+  card.Owner().Need<Image>().sprite.fill.a = 0.98f;
+  card.SetAnchoredPosition(popup._outV2);
+  popup._popupHolder = card;
+  return card;
+}
+
+GroupParts DressGroup(GenericUIGroup& group, const ImageStyle& face, Color dotColor) {
+  Rect& root = Rect::Of(group.Owner());
+  root.Add<VerticalStack>();
+
+  Rect& header = Row(root, "Header",
+                     {.padding = Insets::Symmetric(18, 0),
+                      .spacing = 14,
+                      .align = Anchor::kLeft,
+                      .stretch = false});
+  header.SetSizeDelta({0, Theme::kRowHeight});
+  Image& image = header.Add<Image>(face);
+  header.Add<Button>(Bind(group, &GenericUIGroup::ExpandCollapse));
+  Image& dot = Dot(header, dotColor, 13);
+  group._expandCollapseButton = header.Owner();
+  group._groupName = Label(header, "", Theme::kHeading);
+  Flexible(group._groupName->Area());
+  Rect& arrow = header.AddChild("Arrow").SetSizeDelta(Vec2{22});
+  arrow.Add<Icon>(Icons::kChevron, Theme::kDimText);
+  group._expandCollapseGraphicTransform = arrow;
+
+  group._bodyMask = root.AddChild("Mask").Place(Anchor::kTopLeft, {}, {}).Add<Mask>().Area();
+  group._body =
+      Column(*group._bodyMask, "Body", {.padding = {.top = 6}, .spacing = 6, .fitHeight = true});
+  group._body->Place(Anchor::kTopLeft, {}, {GenericUIGroup::kBodyWidth, 0});
+  return {header, image, dot};
+}
+
+}  // namespace aurelith

@@ -1,0 +1,81 @@
+#include "app/shell/MasterUI.h"
+#include "app/shell/PopupManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/screens/Screens.h"
+
+namespace aurelith {
+namespace {
+
+constexpr int kSlotCount = 3;
+constexpr float kButtonGap = 12;
+
+void BuildHeader(Rect& card, PopupManager& popup) {
+  // Keeps the room for the cross, with a title or without.
+  Rect& header =
+      Column(card, "Header", {.padding = Insets::Symmetric(44, 4), .align = Anchor::kCentre});
+  header.Add<LayoutElement>(LayoutHints{.minHeight = 40});
+  TextStyle style = Theme::Aligned(Theme::kTitle, Anchor::kCentre);
+  style.maxLines = 3;
+  popup._title = Label(header, "", style);
+
+  Button& back = IconButton(card, "Close", Icons::kClose,
+                            WithCloseClick(card.Owner(), &PopupManager::sHidePopup));
+  back.Area().Place(Anchor::kTopRight, {-12, -16}, Vec2{Theme::kTarget});
+  back.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
+  popup._backButton = back.Owner();
+}
+
+/// Enter moves on to the next field, and in the last one presses the button.
+void Submit(PopupManager& popup, std::size_t field) {
+  if (field + 1 < popup._inputFields.size() && popup._inputFields[field + 1]->IsLive()) {
+    popup._inputFields[field + 1]->Activate();
+  } else {
+    popup.Button0Press();
+  }
+}
+
+void BuildTextsAndFields(Rect& card, PopupManager& popup) {
+  Rect& content = ScrollingColumn(card, {});
+  for (int i = 0; i < kSlotCount; ++i) {
+    popup._bodyTexts.emplace_back(Label(Column(content, "Text Row"), "",
+                                        Theme::Aligned(Theme::kBody, Anchor::kTop),
+                                        Theme::kText.WithAlpha(0.86f)));
+    Rect& row = Column(content, "Field Row", {.padding = Insets::Symmetric(0, 12)});
+    InputField& field = TextField(row, fmt::format("Field {}", i));
+    field.onSubmit.Add(Bind(popup, &Submit, std::ref(popup), i));
+    popup._inputFields.emplace_back(field);
+  }
+}
+
+void BuildButtons(Rect& card, PopupManager& popup) {
+  const Insets above{.top = Theme::kGap};
+  Rect& row = Row(card, "Side By Side", {.padding = above, .spacing = kButtonGap, .equal = true});
+  popup._horizontalLayout = row.Owner();
+  popup._verticalLayout =
+      Column(card, "Stacked", {.padding = above, .spacing = kButtonGap}).Owner();
+
+  constexpr std::array kPresses{&PopupManager::Button0Press, &PopupManager::Button1Press,
+                                &PopupManager::Button2Press};
+  for (int i = 0; i < kSlotCount; ++i) {
+    const Pill pill = PillButton(row, fmt::format("Button {}", i), Bind(popup, kPresses.at(i)),
+                                 i == 0 ? Emphasis::Filled : Emphasis::Outlined);
+    popup._buttons.emplace_back(pill.button);
+    popup._buttonsText.emplace_back(pill.label);
+    popup._buttonCallbacks.emplace_back();
+  }
+}
+
+}  // namespace
+
+void BuildPopup() {
+  auto& popup = Object::Create("Popup").Add<PopupManager>();
+  Rect& card = PopupCard(popup, kPopupOrder);
+  BuildHeader(card, popup);
+  BuildTextsAndFields(card, popup);
+  BuildButtons(card, popup);
+  MasterUI::Instance()._popupManager = popup;
+}
+
+}  // namespace aurelith

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "scenes/Layers.h"
+
+/// One function for each screen, in the file of that screen. Each builds its objects, registers its
+/// templates and hands its components to the managers that need them.
+namespace aurelith {
+
+void BuildMainMenu(const Layers& layers);
+
+void BuildPopup();
+
+void BuildIntro(const Layers& layers, bool skipIntro);
+
+}  // namespace aurelith

@@ -1,0 +1,48 @@
+#include "app/shell/MainLogic.h"
+#include "engine/core/Outside.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/Texture.h"
+#include "scenes/space/Space.h"
+
+namespace aurelith {
+namespace {
+
+constexpr Color kAir = Color::Hex(0x3f9bff);
+
+std::shared_ptr<Texture> LoadMap(const char* name) {
+  return LoadTextureAsync(Outside::AssetsFolder() / "maps" / name,
+                          {.mipmaps = true, .repeatX = true});
+}
+
+void BuildGlobe(std::shared_ptr<Material> surface) {
+  Object& earth = Object::Create(MainLogic::kEarthName);
+  earth.SetTag("Earth");
+  earth.Add<SphereCollider>().radius = kGlobeRadius;
+
+  auto& ground = earth.Add<MeshRenderer>();
+  ground.mesh = Shapes::Sphere(kGlobeRadius, 96);
+  ground.material = std::move(surface);
+
+  auto& air = earth.AddChild("Atmosphere").Add<MeshRenderer>();
+  air.mesh = ground.mesh;
+  air.material = Material::Create(Shader::Atmosphere, kAir);
+}
+
+}  // namespace
+
+Routine LoadEarthScene() {
+  const auto surface = Material::Create(Shader::Globe);
+  surface->texture = LoadMap("earth-day.jpg");
+  surface->nightTexture = LoadMap("earth-night.jpg");
+  co_await Until([&] { return surface->texture->IsReady() && surface->nightTexture->IsReady(); });
+
+  Build([&] {
+    BuildGlobe(surface);
+    Object::Create(MainLogic::kReflectionProbeName).Add<ReflectionProbe>();
+  });
+}
+
+}  // namespace aurelith
