@@ -1,8 +1,14 @@
 #include "scenes/SceneComponents.h"
 
+#include "app/globe/DontFlipCamera.h"
 #include "app/globe/FollowCamera.h"
+#include "app/globe/MeshToGlobalMap.h"
 #include "app/globe/RotateAroundY.h"
+#include "app/globe/RotationLimiter.h"
+#include "app/globe/SetCameraLock.h"
 #include "app/globe/SilverEarthActivator.h"
+#include "app/globe/TransitionCamera.h"
+#include "app/globe/ZoomLimiter.h"
 #include "app/scanners/ColorPulse.h"
 #include "app/scanners/LinePingSystem.h"
 #include "app/scanners/Pulse.h"
@@ -22,6 +28,8 @@
 #include "app/visuals/EnableDisableTiming.h"
 #include "app/visuals/FairyMovement.h"
 #include "app/visuals/Icosahedron.h"
+#include "app/visuals/KihaActivation.h"
+#include "app/visuals/LensFlareBrightnessByCameraDistance.h"
 #include "app/visuals/LookAtCamera.h"
 #include "app/visuals/MedicineWheel.h"
 #include "app/visuals/ModifyPostProcessing.h"
@@ -102,8 +110,9 @@ void AddEach(ComponentRegistry& registry) {
 void AddSmallBehaviours(ComponentRegistry& registry) {
   AddEach<Anchor3DInUI, AnimateFlare, CallActionWhenInvisible, CanvasChildrenScalar, CirclePulse,
           CleanupOnPlay, DisableGameObjectAfterTime, EnableDisableTiming, FairyMovement,
-          Icosahedron, LookAtCamera, MobileColliderTest, MoveSinSphere, RemoveIfPlatform,
-          RemoveScriptAfterTime, RotateAround, RotateAroundY, TweenGravityForceField>(registry);
+          Icosahedron, KihaActivation, LensFlareBrightnessByCameraDistance, LookAtCamera,
+          MobileColliderTest, MoveSinSphere, RemoveIfPlatform, RemoveScriptAfterTime, RotateAround,
+          RotateAroundY, TweenGravityForceField>(registry);
   registry.Add<TweenScale>().Offer("RunTween", &TweenScale::RunTween);
 }
 
@@ -111,6 +120,7 @@ void AddSmallBehaviours(ComponentRegistry& registry) {
 void AddSwitches(ComponentRegistry& registry) {
   AddEach<DolphinDeactivator, EarthActivator, FollowCamera, ModifyPostProcessing,
           SilverEarthActivator, ZovezuvStarActivator, ZovezuvStarDeactivator>(registry);
+  AddEach<DontFlipCamera, RotationLimiter, SetCameraLock, TransitionCamera, ZoomLimiter>(registry);
   registry.Add<SetBloom>().Offer<float>("UpdateBloom", &SetBloom::UpdateBloom);
   registry.Add<ScreenFlash>()
       .Offer<float>("FlashToWhite", StartFlash<ScreenFlash::FlashToWhite>)
@@ -120,7 +130,8 @@ void AddSwitches(ComponentRegistry& registry) {
 }
 
 void AddVisuals(ComponentRegistry& registry) {
-  AddEach<DynaSphere, Spriteling, Tesseract, TesseractLineFizzle, TetrahedronLR>(registry);
+  AddEach<DynaSphere, MeshToGlobalMap, Spriteling, Tesseract, TesseractLineFizzle, TetrahedronLR>(
+      registry);
   registry.Add<MedicineWheel>()
       .Offer("GenerateInnerCircle", &MedicineWheel::GenerateInnerCircle)
       .Offer("GenerateOuterCircle", &MedicineWheel::GenerateOuterCircle);

@@ -3,6 +3,7 @@
 #include "app/scanners/ColorPulse.h"
 #include "app/scanners/RadialCreator.h"
 #include "app/scanners/RingPulser.h"
+#include "app/shell/MainLogic.h"
 
 namespace aurelith {
 
@@ -19,13 +20,13 @@ void Scanner::StartPulse() { _ringPulser->StartPulse(); }
 void Scanner::EndPulse() { _ringPulser->EndPulse(); }
 
 void Scanner::DisableEarth() {
-  // PENDING(MainLogic::DisableEarth)
-  // PENDING(MainLogic::HidePyramids)
+  MainLogic::DisableEarth();
+  MainLogic::HidePyramids();
 }
 
 void Scanner::EnableEarth() {
-  // PENDING(MainLogic::ActivateEarth)
-  // PENDING(MainLogic::ShowPyramids)
+  MainLogic::ActivateEarth();
+  MainLogic::ShowPyramids();
 }
 
 }  // namespace aurelith

@@ -1,6 +1,7 @@
 #include "app/shell/MainLogic.h"
 
 #include "app/globe/CameraControl.h"
+#include "app/globe/TransitionCamera.h"
 #include "app/playback/MainMediaPlayer.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
@@ -130,8 +131,9 @@ void MainLogic::PlayActivation(ActivationPtr activation, [[maybe_unused]] bool C
 
   // PENDING(MediaPlayerManager::HasPlaylist) also starts at once
   const bool startsAtOnce = !NeedsIntention(record);
-  // PENDING(TransitionCamera::TransitionCamera) only when the scene carries none
-  CameraControl::LookAt(kActivationYaw, kActivationPitch, kActivationDistance);
+  if (!Carries<TransitionCamera>(self._currentActivation)) {
+    CameraControl::LookAt(kActivationYaw, kActivationPitch, kActivationDistance);
+  }
   // PENDING(IntentionManager::HideAndClearIntentionRegardlessOfType)
 
   if (startsAtOnce) {

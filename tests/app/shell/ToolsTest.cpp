@@ -1,10 +1,14 @@
 #include "app/shell/ComponentUtils.h"
 #include "app/shell/tools/ArrayObjects.h"
 #include "app/shell/tools/CatmullRom.h"
+#include "app/shell/tools/ExportPNGforAllPlatforms.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Picture.h"
+#include "platform/Files.h"
 #include "support/Carrying.h"
 #include "support/Near.h"
+#include "support/RenderProps.h"
 #include "support/Stage.h"
 
 namespace aurelith {
@@ -67,6 +71,30 @@ TEST(ArrayObjects, ReplacesItsChildrenByARowOfNumberedCopies) {
   ASSERT_EQ(row.Owner().ChildCount(), 12);
   EXPECT_EQ(row.Owner().Child(0).Name(), "Post_00");
   EXPECT_THAT(row.Owner().FindChild("Post_11")->Position(), Near(Vec3{11, 1, 7}));
+}
+
+TEST(ScreenshotExporter, WritesOnePictureForEachTemplateIntoNewFolders) {
+  test::Stage stage{{.zone = "Asia/Tokyo", .drawing = Drawing::OnRequest}};
+  stage.device.utcNow = *platform::DateTime::FromParts({2026, 3, 1, 20, 4, 5});
+  test::AddLine({{-50, 0, 0}, {50, 0, 0}}, 30, kWhite);
+  auto& exporter = Carrying<ExportPNGforAllPlatforms>();
+  exporter.myCamera = test::AddCamera(100);
+  exporter.screenshots = {{"Phone", 36, 64}, {"Wide", 64, 36}};
+  exporter.pathSetter();
+  exporter.takeHiResShot = true;
+  stage.Frames(2);
+
+  EXPECT_EQ(stage.Logged("Took screenshot to: "), 2);
+  const auto file = platform::ReadFile(stage.DataFolder() / "Wide/64x36_2026-03-02_05-04-05.png");
+  const auto picture = Picture::Decode(file.value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 64);
+  EXPECT_GT(picture->At(32, 18).r, 0.8f);
+
+  exporter.path = exporter.lastScreenshot;
+  exporter.takeHiResShot = true;
+  stage.Frames(2);
+  EXPECT_THAT(stage.TakeExceptions(), SizeIs(1));
 }
 
 }  // namespace
