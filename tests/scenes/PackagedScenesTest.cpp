@@ -1,21 +1,22 @@
 #include "engine/assets/SceneBundle.h"
 #include "scenes/SceneComponents.h"
-#include "support/Stage.h"
+#include "support/Rig.h"
 
 namespace aurelith {
 namespace {
 
 using namespace engine;
 
-TEST(PackagedScenes, TheBasicSceneComesOutOfTheBundle) {
-  test::Stage stage;
+TEST(PackagedScenes, ComeOutOfTheBundle) {
+  test::Rig rig;
   const SceneBundle bundle(Outside::AssetsFolder() / "activations.android", SceneComponents());
 
-  const Object* scene = bundle.Instantiate("BasicFrequencyVisualization");
-
-  ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->Name(), "BasicFrequencyVisualization");
-  EXPECT_GT(scene->ChildCount(), 0);
+  for (const char* name : {"BasicFrequencyVisualization", "StarGate", "TidePool"}) {
+    const Object* scene = bundle.Instantiate(name);
+    ASSERT_NE(scene, nullptr) << name;
+    EXPECT_EQ(scene->Name(), name);
+    EXPECT_GT(scene->ChildCount(), 0);
+  }
 }
 
 }  // namespace
