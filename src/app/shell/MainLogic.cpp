@@ -177,6 +177,8 @@ void MainLogic::StopActivation(bool resetToEarth) {
   self._atEarth = true;
   StarSinging::PlayRandomStarSong();
   self.SetEarthViewShown(true);
+  // A scan on the way has hidden them, and nothing else would bring them back.
+  self._dolphins->Show();
 }
 
 void MainLogic::ShowActivation() {

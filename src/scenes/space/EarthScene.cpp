@@ -1,4 +1,6 @@
+#include "app/globe/SilverEarthReflectionProbe.h"
 #include "app/shell/MainLogic.h"
+#include "app/visuals/VisualSystems.h"
 #include "engine/core/Outside.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +22,7 @@ std::shared_ptr<Texture> LoadMap(const char* name) {
 void BuildGlobe(std::shared_ptr<Material> surface) {
   Object& earth = Object::Create(MainLogic::kEarthName);
   earth.SetTag("Earth");
+  earth.Add<EarthSystem>();
   earth.Add<SphereCollider>().radius = kGlobeRadius;
 
   auto& ground = earth.Add<MeshRenderer>();
@@ -41,7 +44,9 @@ Routine LoadEarthScene() {
 
   Build([&] {
     BuildGlobe(surface);
-    Object::Create(MainLogic::kReflectionProbeName).Add<ReflectionProbe>();
+    Object& probe = Object::Create(MainLogic::kReflectionProbeName);
+    probe.Add<ReflectionProbe>();
+    probe.Add<SilverEarthReflectionProbe>();
   });
 }
 

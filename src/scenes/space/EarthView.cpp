@@ -1,6 +1,7 @@
 #include "app/shell/MainLogic.h"
 #include "app/visuals/Tesseract.h"
 #include "app/visuals/TesseractLineLoop.h"
+#include "app/visuals/VisualSystems.h"
 #include "engine/assets/Templates.h"
 #include "engine/render/LineRenderer.h"
 #include "scenes/Theme.h"
@@ -38,6 +39,9 @@ void BuildEarthView() {
   logic._tesseract = BuildTesseract();
   logic._merkaba = Object::Create("Zovezuv Star");
   logic._dolphins = Object::Create("Dolphins");
+  // On the very objects that `MainLogic` switches, so that it has the last word after a scene.
+  logic._merkaba->Add<ZovezuvStarSystem>();
+  logic._dolphins->Add<DolphinSystem>();
   logic._gridLines = Object::Create("Grid Lines");
   logic._pyramids = Object::Create("Pyramids");
 }
