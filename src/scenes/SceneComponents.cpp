@@ -58,7 +58,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Spline.h"
-#include "engine/ui/Label3D.h"
 
 namespace aurelith {
 namespace {

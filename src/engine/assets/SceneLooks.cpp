@@ -11,6 +11,7 @@
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Trail.h"
+#include "engine/ui/Label3D.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,7 @@ void ReadValue(const SceneValue& value, std::shared_ptr<Mesh>& mesh) {
 }
 
 void AddRenderComponents(ComponentRegistry& registry) {
+  registry.Add<Label3D, Renderer>();
   registry.Add<LensFlare>();
   registry.Add<Light>();
   registry.Add<LineRenderer>().ReadWith(ReadLine);
