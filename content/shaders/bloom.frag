@@ -26,12 +26,10 @@ void main() {
   vec4 scene = texture(uSource, vUv);
 #endif
   float peak = Peak(scene.rgb);
-  // What the interface has dimmed glows that much less.
-  float glow = min(scene.a, peak) * kBrightestGlow;
+  float glow = scene.a * kBrightestGlow;
   float soft = clamp(glow - uThreshold + uKnee, 0.0, 2.0 * uKnee);
   float light = max(glow - uThreshold, soft * soft / (4.0 * uKnee));
-  // Thin lines get more than their share, and broad glowing faces less.
-  light = 2.2 * light / (1.0 + 3.0 * light) + 0.1 * light;
+  light /= 1.0 + 0.7 * light;
   // The power gives back the hue that bright light has burnt out of the scene.
   vec3 hue = scene.rgb / max(peak, 0.004);
   oColor = vec4(hue * hue * hue * light, 1.0);
@@ -50,8 +48,9 @@ uniform vec2 uWeights;
 void main() {
   vec3 light = Blurred().rgb * uWeights.x + texture(uWider, vUv).rgb * uWeights.y;
 #ifdef LAST
-  // Stored as a square root, which keeps the faint outskirts smooth in 8 bits.
-  light = sqrt(light / (1.0 + 0.6 * light));
+  // Thin lines get more than their share and broad faces less. It is stored as a square root, which
+  // keeps the faint outskirts smooth in 8 bits.
+  light = sqrt(light / (1.0 + 1.8 * Peak(light)));
 #endif
   oColor = vec4(light, 1.0);
 }

@@ -5,9 +5,11 @@ uniform float uCovers;
 
 out vec4 oColor;
 
-// `glow` is the share of the colour that blooms. What is brighter than the screen burns to white.
+// What is brighter than the screen burns towards white.
+vec3 Burnt(vec3 light) { return light + max(Peak(light) - 1.0, 0.0) * 0.12; }
+
+// `glow` is the share of the colour that blooms.
 void Emit(vec3 color, float alpha, float glow) {
   vec3 light = color * alpha;
-  float peak = Peak(light);
-  oColor = vec4(light + max(peak - 1.0, 0.0) * 0.12, mix(peak * glow / kBrightestGlow, alpha, uCovers));
+  oColor = vec4(Burnt(light), mix(Peak(light) * glow / kBrightestGlow, alpha, uCovers));
 }

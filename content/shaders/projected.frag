@@ -7,7 +7,11 @@ in vec4 vColor;
 void main() {
 #if defined(LINE)
   float shape = smoothstep(0.0, 1.0, (vShape.y - abs(vShape.x)) / vShape.z);
-  Emit(vColor.rgb, vColor.a * shape, 1.0);
+  // Only the core burns out, so that a very bright line keeps its hue and its smooth edges.
+  vec3 light = vColor.rgb * vColor.a;
+  float peak = Peak(light);
+  vec3 color = mix(light / max(peak, 1.0), min(Burnt(light), 1.0), shape * shape);
+  oColor = vec4(color, mix(peak / kBrightestGlow, vColor.a, uCovers)) * shape;
 #else
   float squared = dot(vShape.xy, vShape.xy);
   float disc = max(1.0 - squared, 0.0);

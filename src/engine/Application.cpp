@@ -42,6 +42,12 @@ class DeviceLog {
   std::shared_ptr<LogSink> _previous = Log::Handler();
 };
 
+FrameRenderer::InterfaceLists PaintInterface() {
+  Interface& ui = Interface::Current();
+  ui.Paint();
+  return {ui.Drawing(Canvas::Stage::Backdrop), ui.Drawing(Canvas::Stage::Overlay)};
+}
+
 void FitScreenToDevice() {
   const platform::PixelSize size = Outside::Device().ScreenSize();
   Screen::Current().Resize({size.width, size.height});
@@ -74,7 +80,7 @@ struct Application::Services {
 
 Application::Application(const Options& options)
     : _services(std::make_unique<Services>(options)), _drawing(options.drawing) {
-  if (_drawing != Drawing::Off) _services->renderer.emplace();
+  if (_drawing != Drawing::Off) _services->renderer.emplace(PaintInterface);
   Random::Seed(options.seed);
   FitScreenToDevice();
 }

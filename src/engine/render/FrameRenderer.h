@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Service.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Camera;
+struct DrawList2D;
 
 /// Draws the frames: the sky, `Layer::World`, the interface's backdrop, `Layer::Foreground`, bloom,
 /// and the interface's overlay. An OpenGL ES 3 context must be current for as long as it lives.
@@ -22,8 +24,14 @@ class FrameRenderer : public Service<FrameRenderer> {
     int errors = 0;
   };
 
-  /// Throws when the shaders are missing or faulty.
-  FrameRenderer();
+  struct InterfaceLists {
+    const DrawList2D& backdrop;
+    const DrawList2D& overlay;
+  };
+
+  /// `paintInterface` is called once for each picture of the screen. Throws when the shaders are
+  /// missing or faulty.
+  explicit FrameRenderer(std::function<InterfaceLists()> paintInterface);
   ~FrameRenderer();
 
   /// Draws the scene as it stands into the window.
@@ -52,6 +60,7 @@ class FrameRenderer : public Service<FrameRenderer> {
   void Render(const Shot& shot);
   void ReportErrors();
 
+  std::function<InterfaceLists()> _paintInterface;
   std::unique_ptr<Passes> _passes;
   int _drawCalls = 0;
   int _errors = 0;

@@ -66,7 +66,7 @@ struct Material {
   /// "_Reflectivity", 0 to 1.
   float reflectivity = 0.3f;
   /// "_Fill", 0 to 1.
-  float fill = 0.12f;
+  float fill = 0.08f;
   /// "_RimPower": the higher, the thinner the bright edge of glass.
   float rimPower = 2;
   /// "_Thickness".

@@ -8,7 +8,7 @@ namespace {
 /// Pixels along a face. The outermost lie on the cube's edges, so the faces meet without a seam.
 constexpr int kFaceSize = 320;
 /// Skies stay dark, so that what glows in front of them stands out.
-constexpr float kDensest = 0.5f;
+constexpr float kDensest = 0.6f;
 constexpr int kColumns = 3;
 constexpr int kRows = kFaces / kColumns;
 
@@ -64,7 +64,8 @@ Vec3 Densities(Vec3 direction) {
   const float clear = 1 - 0.55f * glm::smoothstep(0.0f, 0.55f, veins - billows * 0.5f);
   const float ridge = 1 / (1 + 22 * veins * veins);
   const float dense = 1 - (1 - first) * (1 - second * 0.7f);
-  const Vec3 densities{first * first * clear, second * second * (0.75f + 0.45f * billows),
+  const Vec3 densities{first * (0.2f + 0.8f * first) * clear,
+                       second * (0.2f + 0.8f * second) * (0.75f + 0.45f * billows),
                        dense * dense * dense * dense * (0.1f + 0.5f * ridge)};
   return densities * kDensest;
 }

@@ -12,7 +12,7 @@ namespace engine {
 struct Sky {
   /// Where there is no nebula.
   Color space = Color::Hex(0x04050e);
-  /// Two families of clouds and their bright cores, which show at up to half strength.
+  /// Two families of clouds and their bright cores, all of which show at about half strength.
   Color nebula = Color::Hex(0x14407e);
   Color secondNebula = Color::Hex(0x3a1f72);
   Color highlight = Color::Hex(0x2a8c9c);

@@ -1,5 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
@@ -52,6 +54,7 @@ struct FrameRenderer::Passes {
   ScenePass layers;
   PostPass post;
   Pass2D flat;
+  Pass2D flat;
   Batcher batcher;
 };
 
@@ -65,7 +68,10 @@ struct FrameRenderer::Shot {
   const RenderTarget* target = nullptr;
 };
 
-FrameRenderer::FrameRenderer() : _passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+FrameRenderer::FrameRenderer(std::function<InterfaceLists()> paintInterface)
+    : _paintInterface(std::move(paintInterface)), _passes(std::make_unique<Passes>()) {
+  glDisable(GL_DITHER);
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -101,6 +107,7 @@ FrameRenderer::Statistics FrameRenderer::Stats() const {
 void FrameRenderer::Render(const Shot& shot) {
   Passes& the = *_passes;
   Interface& ui = Interface::Current();
+  const auto lists = shot.wholeScreen ? std::optional(_paintInterface()) : std::nullopt;
   const bool uploaded = the.textures.Update();
 
   const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;

@@ -24,12 +24,13 @@ Pass2D::Pass2D()
                                  {4, offsetof(Vertex, border)},
                                  {4, offsetof(Vertex, shape)}}) {}
 
-void Pass2D::Draw(const DrawList2D& list) {
+void Pass2D::Draw(const DrawList2D& list, Onto onto) {
   if (list.batches.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, onto == Onto::Scene ? GL_ZERO : GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
 
   _geometry.Upload(std::as_bytes(std::span(list.vertices)), list.indices);
   for (const DrawList2D::Batch& batch : list.batches) {

@@ -12,11 +12,17 @@ struct DrawList2D;
 /// Draws the interface's lists. It needs a graphics device and the `TextureCache`.
 class Pass2D {
  public:
+  enum class Onto {
+    /// Whose alpha channel says how much it glows: the interface dims that and adds nothing.
+    Scene,
+    Screen,
+  };
+
   Pass2D();
 
   /// Over what the bound framebuffer holds, with the screen stretched over the viewport. It turns
   /// the depth test and culling off, and leaves blending off.
-  void Draw(const DrawList2D& list);
+  void Draw(const DrawList2D& list, Onto onto);
 
  private:
   /// One for each `DrawList2D::Kind`, so that no pixel pays for what another kind needs.

@@ -89,8 +89,6 @@ void ScenePass::Draw(const Batcher& batcher) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   for (const Batch* batch : batcher.Batches()) Draw(*batch, setting);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
 }
 
 void ScenePass::WarmUp() {
