@@ -50,7 +50,7 @@ void main() {
 #ifdef LAST
   // Thin lines get more than their share and broad faces less. It is stored as a square root, which
   // keeps the faint outskirts smooth in 8 bits.
-  light = sqrt(light / (1.0 + 1.8 * Peak(light)));
+  light = sqrt(light / (1.0 + 2.0 * Peak(light)));
 #endif
   oColor = vec4(light, 1.0);
 }

@@ -10,7 +10,7 @@ void main() {
   // Only the core burns out, so that a very bright line keeps its hue and its smooth edges.
   vec3 light = vColor.rgb * vColor.a;
   float peak = Peak(light);
-  vec3 color = mix(light / max(peak, 1.0), min(Burnt(light), 1.0), shape * shape);
+  vec3 color = mix(light / max(peak, 1.0), Burnt(light), shape * shape);
   oColor = vec4(color, mix(peak / kBrightestGlow, vColor.a, uCovers)) * shape;
 #else
   float squared = dot(vShape.xy, vShape.xy);

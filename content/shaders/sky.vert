@@ -1,5 +1,5 @@
 layout(location = 0) in vec3 aDirection;
-layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aUv;
 
 uniform mat4 uSkyToClip;
 

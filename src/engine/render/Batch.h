@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
+
+/// Two edges of a square, in the order that `Batch::JoinEdges` takes them.
+inline constexpr std::array<Vec2, 4> kQuadCorners{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
 
 /// What one draw call shows.
 struct Batch {

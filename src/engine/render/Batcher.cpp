@@ -14,6 +14,8 @@ namespace {
 /// Copying a mesh of more vertices costs more than a draw call of its own.
 constexpr std::size_t kLargestBatchedMesh = 400;
 
+constexpr std::size_t kLookAhead = 6;
+
 constexpr int kAtmosphereSegments = 64;
 /// In radii. The air starts behind the globe's edge, so that no gap opens between the two.
 constexpr float kAtmosphereOverlap = 0.02f;
@@ -91,19 +93,40 @@ void Batcher::Collect(Layer layer, const View& view, bool smoothRims) {
   _spritesLeft = Graphics::Quality().spriteBudget;
   _flash = kClear;
 
-  for (const Renderer* renderer : Roster<Renderer>::All()) {
-    if (renderer->Owner().GetLayer() != layer) continue;
-    Guarded([&] { renderer->Draw(*this); }, &renderer->Owner());
+  const Renderer* first = _globeRenderer.Get();
+  if (first && first->IsLive()) Ask(*first, layer);
+  const std::span<Renderer* const> renderers = Roster<Renderer>::All();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    // Thousands of renderers lie all over the memory, and waiting for it is most of the work.
+    if (i + 2 * kLookAhead < renderers.size()) {
+      __builtin_prefetch(renderers[i + 2 * kLookAhead]);
+      __builtin_prefetch(&renderers[i + kLookAhead]->Owner().LocalToWorld());
+    }
+    if (renderers[i] != first) Ask(*renderers[i], layer);
   }
   for (const Flare& flare : _flares) DrawFlare(flare);
   PutInOrder();
 }
 
+void Batcher::Ask(const Renderer& renderer, Layer layer) {
+  if (renderer.Owner().GetLayer() != layer) return;
+  const bool hadGlobe = !_globes.empty();
+  Guarded([&] { renderer.Draw(*this); }, &renderer.Owner());
+  if (!hadGlobe && !_globes.empty()) _globeRenderer = renderer;
+}
+
+bool Batcher::IsSeen(const Sphere& bounds, const Material& material) const {
+  return bounds.radius > 0 && _projector.Sees(bounds, material.depthTest);
+}
+
 void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& material, Color tint) {
   const Color color = material.color * tint;
   const Sphere bounds = mesh.Bounds().Transformed(matrix);
-  if (material.shader == Shader::Globe) _globes.push_back(bounds);
-  if (IsInvisible(material, color) || !(bounds.radius > 0) || !_view.Sees(bounds)) return;
+  if (IsInvisible(material, color) || !IsSeen(bounds, material)) return;
+  if (material.shader == Shader::Globe && material.blendMode == BlendMode::Opaque) {
+    if (_globes.empty()) _projector.SetOccluder(bounds);
+    _globes.push_back(bounds);
+  }
 
   if (_smoothRims && material.shader == Shader::Glow && !material.texture && !mesh.Rim().empty()) {
     _projector.AddRim(BatchFor(Batch::Kind::Line, material), mesh, matrix, color,
@@ -147,7 +170,7 @@ void Batcher::AddSprites(std::span<const Sprite> sprites, SpriteShape shape,
 void Batcher::AddLiquid(const Mesh& mesh, const Mat4& matrix, const Material& material, Color tint,
                         float level) {
   const std::vector<Vec3>& points = mesh.Vertices();
-  if (points.empty() || !_view.Sees(mesh.Bounds().Transformed(matrix))) return;
+  if (points.empty() || !IsSeen(mesh.Bounds().Transformed(matrix), material)) return;
   const auto [lowest, highest] = std::minmax_element(
       points.begin(), points.end(), [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
   const float height = highest->y - lowest->y;

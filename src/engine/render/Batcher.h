@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 /// Gathers what the renderers of a layer show into few draw calls. It needs no graphics device.
 /// The materials and meshes that it is handed must live until the frame has been drawn.
 class Batcher {
@@ -52,6 +54,9 @@ class Batcher {
     float distance;
   };
 
+  void Ask(const Renderer& renderer, Layer layer);
+  /// Whether any of it can show.
+  bool IsSeen(const Sphere& bounds, const Material& material) const;
   Batch& BatchFor(Batch::Kind kind, const Material& material);
   Batch& NewBatch(Batch::Kind kind, const Material& material);
   void DrawFlare(const Flare& flare);
@@ -66,6 +71,9 @@ class Batcher {
   std::vector<Deferred> _deferred;
   std::vector<Flare> _flares;
   std::vector<Sphere> _globes;
+  /// The renderer that last showed a globe. It is asked first, so that all that the globe hides can
+  /// be left out.
+  Ref<const Renderer> _globeRenderer;
   std::size_t _spritesLeft = 0;
   bool _smoothRims = true;
   Color _flash = kClear;

@@ -20,6 +20,9 @@ constexpr float kSharpestMitre = -0.5f;
 constexpr float kSteepDepthRatio = 1.6f;
 constexpr int kSteepPieces = 6;
 
+/// In radii: a mesh of flat faces is a little smaller than the ball around it.
+constexpr float kSolidShare = 0.97f;
+
 Vec3 Apply(const Mat4& m, const Vec3& p) { return m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]; }
 
 /// To the left of the way from `a` to `b`, of length 1.
@@ -39,6 +42,27 @@ void Projector::SetView(const View& view) {
   _depthBias = projection[2][2];
   _depthScale = projection[3][2];
   _nearest = view.nearClip * 1.01f;
+  _shadow = {};
+}
+
+void Projector::SetOccluder(const Sphere& ball) {
+  const Vec3 seen = Apply(_worldToView, ball.centre);
+  const float distance = glm::length(seen);
+  const float sine = ball.radius * kSolidShare / distance;
+  if (!(sine < 1)) return;
+  const float cosine = std::sqrt(1 - sine * sine);
+  _shadow = {seen / distance, sine, cosine, distance * cosine * cosine};
+}
+
+bool Projector::Sees(const Sphere& world, bool occludable) const {
+  return !(occludable && _shadow.Holds(Apply(_worldToView, world.centre), world.radius)) &&
+         _view.Sees(world);
+}
+
+bool Projector::Shadow::Holds(const Vec3& seen, float radius) const {
+  const float along = glm::dot(seen, axis);
+  if (along - radius < start) return false;
+  return along * sine - glm::length(seen - axis * along) * cosine > radius;
 }
 
 void Projector::AddLine(Batch& batch, const Line& line, const Material& material,
@@ -51,16 +75,19 @@ void Projector::AddLine(Batch& batch, const Line& line, const Material& material
 
   _knots.clear();
   bool plain = true;
+  bool hidden = material.depthTest;
   for (std::size_t i = 0; i < count; ++i) {
     const Vec3 seen = Apply(_worldToView, matrix ? Apply(*matrix, line.points[i]) : line.points[i]);
     if (!std::isfinite(seen.x + seen.y + seen.z)) return;
     const float before = i > 0 ? _knots.back().seen.z : seen.z;
     plain &=
         seen.z > _nearest && std::max(seen.z, before) < kSteepDepthRatio * std::min(seen.z, before);
+    hidden = hidden && _shadow.Holds(seen, std::max(line.startWidth, line.endWidth));
     const float t = static_cast<float>(i) * step;
     _knots.push_back({seen, Lerp(line.startWidth, line.endWidth, t), Lerp(start, end, t)});
   }
 
+  if (hidden) return;
   if (plain) {
     for (const Knot& knot : _knots) _joints.push_back(Project(knot, material.softness));
     AddRibbon(batch, closed);
@@ -205,7 +232,7 @@ bool Projector::AddSprite(Batch& batch, const Sprite& sprite) const {
 
 void Projector::AddQuad(Batch& batch, Vec2 centre, Vec2 halfSize, float depth, Color color) const {
   const Mesh::Index first = batch.NextIndex();
-  for (const Vec2& corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+  for (const Vec2& corner : kQuadCorners) {
     batch.vertices.push_back(
         {{(centre + corner * halfSize) * _pixelToClip, depth}, {}, corner, color});
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/render/Batch.h"
@@ -12,7 +13,14 @@ namespace engine {
 /// at any distance.
 class Projector {
  public:
+  /// Forgets the occluder.
   void SetView(const View& view);
+
+  /// From now on, lines that lie wholly behind this solid ball are left out.
+  void SetOccluder(const Sphere& ball);
+
+  /// Whether any of the sphere may be in the picture and, if it is `occludable`, past the occluder.
+  bool Sees(const Sphere& world, bool occludable) const;
 
   /// `matrix` places the points in the world; null when they are there already.
   void AddLine(Batch& batch, const Line& line, const Material& material, const Mat4* matrix);
@@ -46,6 +54,16 @@ class Projector {
     Color color;
   };
 
+  /// The space that a ball hides, in view space: a cone from the eye, beyond the ball's horizon.
+  struct Shadow {
+    Vec3 axis;
+    float sine = 0;
+    float cosine = 1;
+    float start = std::numeric_limits<float>::infinity();
+
+    bool Holds(const Vec3& seen, float radius) const;
+  };
+
   static Knot Between(const Knot& a, const Knot& b, float t);
   Joint Project(const Knot& knot, float softness) const;
   void AddClipped(Batch& batch, float softness);
@@ -56,6 +74,7 @@ class Projector {
 
   View _view;
   Mat4 _worldToView;
+  Shadow _shadow;
   Vec2 _pixelToClip;
   float _depthBias = 0;
   float _depthScale = 0;

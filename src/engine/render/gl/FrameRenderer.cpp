@@ -16,7 +16,6 @@
 #include "engine/render/gl/ScenePass.h"
 #include "engine/render/gl/SkyPass.h"
 #include "engine/render/gl/TextureCache.h"
-#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {
@@ -53,7 +52,6 @@ struct FrameRenderer::Passes {
   SkyPass sky;
   ScenePass layers;
   PostPass post;
-  Pass2D flat;
   Pass2D flat;
   Batcher batcher;
 };
@@ -106,7 +104,7 @@ FrameRenderer::Statistics FrameRenderer::Stats() const {
 
 void FrameRenderer::Render(const Shot& shot) {
   Passes& the = *_passes;
-  Interface& ui = Interface::Current();
+
   const auto lists = shot.wholeScreen ? std::optional(_paintInterface()) : std::nullopt;
   const bool uploaded = the.textures.Update();
 
@@ -128,9 +126,8 @@ void FrameRenderer::Render(const Shot& shot) {
   const View world = shot.camera ? shot.camera->ViewFor(size) : foreground;
   the.sky.Draw(*Sky::Current(), world);
   if (shot.camera) drawLayer(Layer::World, world);
-  if (shot.wholeScreen) {
-    ui.Paint();
-    the.flat.Draw(ui.Drawing(Canvas::Stage::Backdrop));
+  if (lists) {
+    the.flat.Draw(lists->backdrop, Pass2D::Onto::Scene);
     drawLayer(Layer::Foreground, foreground);
   }
 
@@ -141,7 +138,7 @@ void FrameRenderer::Render(const Shot& shot) {
     RenderTarget::BindWindow(shot.size);
   }
   the.post.Composite(the.scene, effects, flash);
-  if (shot.wholeScreen) the.flat.Draw(ui.Drawing(Canvas::Stage::Overlay));
+  if (lists) the.flat.Draw(lists->overlay, Pass2D::Onto::Screen);
 
   _drawCalls = static_cast<int>(Geometry::DrawCallCount() - callsBefore);
   ReportErrors();

@@ -13,12 +13,12 @@ GlHandle::GlHandle(Kind kind) : _kind(kind) {
     case Kind::Renderbuffer: glGenRenderbuffers(1, &_id); break;
     case Kind::Program: _id = glCreateProgram(); break;
   }
-  if (_id != 0) ++_liveCount;
+  if (_id != 0 && kind != Kind::Program) ++_liveCount;
 }
 
 GlHandle::~GlHandle() {
   if (_id == 0) return;
-  --_liveCount;
+  if (_kind != Kind::Program) --_liveCount;
   switch (_kind) {
     case Kind::Buffer: glDeleteBuffers(1, &_id); break;
     case Kind::VertexArray: glDeleteVertexArrays(1, &_id); break;

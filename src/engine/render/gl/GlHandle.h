@@ -22,7 +22,8 @@ class GlHandle {
   /// 0 when it is empty.
   unsigned Id() const { return _id; }
 
-  /// How many objects all handles hold together.
+  /// How many objects all handles hold together, apart from the programs: those are a fixed set
+  /// that is compiled bit by bit.
   static int LiveCount() { return _liveCount; }
 
  private:

@@ -10,7 +10,7 @@ namespace {
 constexpr int kFirstLevelShrink = 4;
 constexpr float kMostLevels = 8;
 /// How much of the scene's light an intensity of 1 spreads.
-constexpr float kBloomGain = 4;
+constexpr float kBloomGain = 5;
 /// The weight of a level against the next tighter one.
 constexpr float kWiderWeight = 1.1f;
 

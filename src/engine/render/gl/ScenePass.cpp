@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Sky.h"
+#include "engine/render/gl/MeshGeometry.h"
 #include "engine/render/gl/ShaderValues.h"
 #include "engine/render/gl/TextureCache.h"
 
@@ -39,14 +40,6 @@ constexpr std::array<WayToDraw, 11> kUsualWays{{{Kind::Line},
                                                 {Kind::Surface, Shader::Liquid},
                                                 {Kind::Surface, Shader::Lit},
                                                 {Kind::Surface, Shader::Unlit}}};
-
-Geometry MeshGeometry() {
-  return {sizeof(MeshVertex),
-          {{3, offsetof(MeshVertex, position)},
-           {3, offsetof(MeshVertex, normal)},
-           {2, offsetof(MeshVertex, uv)},
-           {4, offsetof(MeshVertex, color)}}};
-}
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 

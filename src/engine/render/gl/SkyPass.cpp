@@ -1,38 +1,19 @@
 #include "engine/render/gl/SkyPass.h"
 
-#include <array>
 #include <future>
-#include <random>
 
 #include <GLES3/gl3.h>
 
 #include "engine/core/Time.h"
 #include "engine/render/Nebula.h"
+#include "engine/render/gl/MeshGeometry.h"
 #include "engine/render/gl/ShaderValues.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine {
 namespace {
 
-constexpr int kStarCount = 6000;
-constexpr std::size_t kIndicesPerQuad = 6;
 constexpr float kCloudFadeTime = 1.2f;
-constexpr std::array<Vec2, 4> kCorners{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
-
-struct CubeVertex {
-  Vec3 direction;
-  Vec2 uv;
-};
-
-struct StarVertex {
-  Vec3 direction;
-  Vec2 corner;
-  /// In interface units.
-  float radius;
-  /// Of its twinkling, in radians a second.
-  float beat;
-  Vec3 color;
-};
 
 /// Baked once for the whole run.
 const std::shared_future<Picture>& BakedClouds() {
@@ -40,47 +21,18 @@ const std::shared_future<Picture>& BakedClouds() {
   return clouds;
 }
 
-/// Every four vertices are the `kCorners` of a quad.
-template <class Vertex>
-void UploadQuads(Geometry& geometry, const std::vector<Vertex>& vertices) {
-  std::vector<std::uint32_t> indices;
-  for (std::uint32_t i = 0; i < vertices.size(); i += kCorners.size()) {
-    indices.insert(indices.end(), {i, i + 1, i + 3, i, i + 3, i + 2});
-  }
-  geometry.Upload(std::as_bytes(std::span(vertices)), indices);
-}
-
-std::vector<CubeVertex> Cube() {
-  std::vector<CubeVertex> vertices;
+Geometry Cube() {
+  Batch cube;
   for (int face = 0; face < Nebula::kFaces; ++face) {
-    for (const Vec2& corner : kCorners) {
-      vertices.push_back({Nebula::Direction(face, corner), Nebula::Uv(face, corner)});
+    const Mesh::Index first = cube.NextIndex();
+    for (const Vec2& corner : kQuadCorners) {
+      cube.vertices.push_back({Nebula::Direction(face, corner), {}, Nebula::Uv(face, corner)});
     }
+    cube.JoinEdges(first, first + 2);
   }
-  return vertices;
-}
-
-/// Mostly faint ones, from ember to ice in colour. They draw on a generator of their own, so that
-/// the scene's random numbers are the same whether or not it is drawn.
-std::vector<StarVertex> Stars() {
-  constexpr Vec3 kWarm{1, 0.84f, 0.68f};
-  constexpr Vec3 kCold{0.68f, 0.82f, 1};
-  std::mt19937 generator;  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same stars in every run
-  const auto draw = [&] { return std::generate_canonical<float, 24>(generator); };
-  std::vector<StarVertex> vertices;
-  for (int i = 0; i < kStarCount; ++i) {
-    const float height = 2 * draw() - 1;
-    const float angle = kTau * draw();
-    const float around = std::sqrt(1 - height * height);
-    const Vec3 direction{around * std::cos(angle), height, around * std::sin(angle)};
-    const float rank = std::pow(draw(), 5.0f);
-    const float beat = Lerp(0.4f, 2.2f, draw());
-    const Vec3 color = Lerp(kWarm, kCold, std::sqrt(draw())) * Lerp(0.8f, 1.5f, rank);
-    for (const Vec2& corner : kCorners) {
-      vertices.push_back({direction, corner, Lerp(1.35f, 2.7f, rank), beat, color});
-    }
-  }
-  return vertices;
+  Geometry geometry = MeshGeometry();
+  geometry.Upload(std::as_bytes(std::span(cube.vertices)), cube.indices);
+  return geometry;
 }
 
 /// Neighbouring seeds turn the sky far apart.
@@ -90,26 +42,18 @@ Quat TurnOf(int seed) {
 
 }  // namespace
 
-SkyPass::SkyPass()
-    : _cube(sizeof(CubeVertex),
-            {{3, offsetof(CubeVertex, direction)}, {2, offsetof(CubeVertex, uv)}}),
-      _stars(sizeof(StarVertex), {{3, offsetof(StarVertex, direction)},
-                                  {2, offsetof(StarVertex, corner)},
-                                  {2, offsetof(StarVertex, radius)},
-                                  {3, offsetof(StarVertex, color)}}) {
-  BakedClouds();
-  UploadQuads(_cube, Cube());
-  UploadQuads(_stars, Stars());
-}
+SkyPass::SkyPass() : _cube(Cube()), _stars(MeshGeometry()) { BakedClouds(); }
 
 void SkyPass::Draw(const Sky& sky, const View& view) {
   TakeCloudsIfBaked();
   if (_shown) _shown = Clamp01(*_shown + Time::Delta() / kCloudFadeTime);
-  const Mat4 skyToClip = view.Projection() * view.WorldToView() * glm::mat4_cast(TurnOf(sky.seed));
+  View turned = view;
+  turned.eye = {};
+  turned.rotation = glm::conjugate(TurnOf(sky.seed)) * view.rotation;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  DrawClouds(sky, skyToClip);
-  DrawStars(sky, skyToClip, view);
+  DrawClouds(sky, turned.Projection() * turned.WorldToView());
+  DrawStars(sky, turned);
 }
 
 void SkyPass::FinishLoading() {
@@ -136,16 +80,13 @@ void SkyPass::DrawClouds(const Sky& sky, const Mat4& skyToClip) {
   _cube.Draw();
 }
 
-void SkyPass::DrawStars(const Sky& sky, const Mat4& skyToClip, const View& view) const {
+void SkyPass::DrawStars(const Sky& sky, const View& view) {
+  const Batch& stars = _starField.LayOut(sky, view, ShaderTime());
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
   _starProgram.Use();
-  _starProgram.Set("uSkyToClip", skyToClip);
-  _starProgram.Set("uPixelToClip", 2.0f / view.size);
-  _starProgram.Set("uUnitScale", view.UnitScale());
-  _starProgram.Set("uBrightness", sky.starBrightness);
-  _starProgram.Set("uTime", ShaderTime());
-  _stars.Draw(0, kIndicesPerQuad * static_cast<std::size_t>(Clamp01(sky.stars) * kStarCount));
+  _stars.Upload(std::as_bytes(std::span(stars.vertices)), stars.indices);
+  _stars.Draw();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/Sky.h"
+#include "engine/render/StarField.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/Geometry.h"
@@ -23,12 +24,13 @@ class SkyPass {
  private:
   void TakeCloudsIfBaked();
   void DrawClouds(const Sky& sky, const Mat4& skyToClip);
-  void DrawStars(const Sky& sky, const Mat4& skyToClip, const View& view) const;
+  void DrawStars(const Sky& sky, const View& view);
 
   Program _cloudProgram{"sky.vert", "sky.frag"};
-  Program _starProgram{"stars.vert", "projected.frag", "ROUND"};
+  Program _starProgram{"projected.vert", "projected.frag", "ROUND"};
   Geometry _cube;
   Geometry _stars;
+  StarField _starField;
   /// Empty space until the baking is done.
   Texture _clouds{Picture::Blank(3, 3)};
   /// How far the clouds have faded in; nothing until they are baked.
