@@ -11,6 +11,11 @@ inline constexpr IconShape kMenu{"M3 6H21M3 12H21M3 18H21"};
 inline constexpr IconShape kClose{"M5 5L19 19M19 5L5 19"};
 /// Points right.
 inline constexpr IconShape kChevron{"M9 5L16 12L9 19", 1.7f};
+inline constexpr IconShape kMore{"M12 4.9V5.1M12 11.9V12.1M12 18.9V19.1", 3};
+
+inline constexpr IconShape kStop{"M6.5 6.5H17.5V17.5H6.5Z", 2.5f, true};
+inline constexpr IconShape kPrevious{"M19 5.5L9 12L19 18.5ZM5 5.5V18.5", 2, true};
+inline constexpr IconShape kNext{"M5 5.5L15 12L5 18.5ZM19 5.5V18.5", 2, true};
 
 inline constexpr IconShape kActivation{
     "M2 12A10 10 0 0 1 22 12A10 10 0 0 1 2 12M11 12A1 1 0 0 1 13 12A1 1 0 0 1 11 12"};

@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "app/catalogue/ActivationDataLoader.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/MainLogic.h"
 #include "app/shell/MasterUI.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/Scenes.h"
 #include "engine/core/Outside.h"
 #include "platform/Device.h"
+#include "scenes/SceneComponents.h"
 #include "scenes/Sounds.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/space/Space.h"
@@ -23,7 +25,9 @@ void BuildManagers() {
   // The command line chose at first; after a restart, whatever the user has chosen since.
   managers.Add<ResolutionHelper>().IsFullscreen = Outside::Device().IsFullscreen();
   managers.Add<PlayerData>();
-  managers.Add<MainLogic>();
+  auto& catalogue = managers.Add<ActivationDataLoader>();
+  catalogue._sceneComponents = SceneComponents();
+  managers.Add<MainLogic>()._activationDataLoader = catalogue;
   managers.Add<MasterUI>();
 }
 
@@ -36,6 +40,7 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildEarthView();
 
   const Layers layers = BuildLayers();
+  BuildMediaBar(layers);
   BuildMainMenu(layers);
   BuildPopup();
 

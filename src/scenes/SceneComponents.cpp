@@ -1,5 +1,6 @@
 #include "scenes/SceneComponents.h"
 
+#include "app/catalogue/ActivationBeginFrequency.h"
 #include "app/globe/DontFlipCamera.h"
 #include "app/globe/FollowCamera.h"
 #include "app/globe/MeshToGlobalMap.h"
@@ -17,6 +18,7 @@
 #include "app/scanners/RadialSliceSO.h"
 #include "app/scanners/RingPulser.h"
 #include "app/scanners/Scanner.h"
+#include "app/shell/ShowPopup.h"
 #include "app/visuals/Anchor3DInUI.h"
 #include "app/visuals/AnimateFlare.h"
 #include "app/visuals/CallActionWhenInvisible.h"
@@ -125,8 +127,9 @@ void AddSwitches(ComponentRegistry& registry) {
   registry.Add<ScreenFlash>()
       .Offer<float>("FlashToWhite", StartFlash<ScreenFlash::FlashToWhite>)
       .Offer<float>("FlashToTransparent", StartFlash<ScreenFlash::FlashToTransparent>);
-  // PENDING(ShowPopup::ShowPopup)
-  // PENDING(ActivationBeginFrequency::PlayFrequency)
+  registry.Add<ShowPopup>();
+  registry.Add<ActivationBeginFrequency>().Offer("PlayFrequency",
+                                                 &ActivationBeginFrequency::PlayFrequency);
 }
 
 void AddVisuals(ComponentRegistry& registry) {

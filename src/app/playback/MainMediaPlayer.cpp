@@ -1,6 +1,7 @@
 #include "app/playback/MainMediaPlayer.h"
 
 #include "app/playback/AudioStreamingUtil.h"
+#include "app/playback/MediaPlayerManager.h"
 
 namespace aurelith {
 
@@ -16,7 +17,7 @@ void MainMediaPlayer::PlayAudio(const std::optional<std::string>& fileName, bool
 
 void MainMediaPlayer::StopPlaying() {
   StartStopFade();
-  // PENDING(MediaPlayerManager::ClearWaitToPlay)
+  if (MediaPlayerManager::Exists()) MediaPlayerManager::ClearWaitToPlay();
 }
 
 }  // namespace aurelith

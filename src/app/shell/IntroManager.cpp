@@ -1,5 +1,6 @@
 #include "app/shell/IntroManager.h"
 
+#include "app/catalogue/ActivationDataLoader.h"
 #include "app/globe/CameraControl.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
@@ -72,7 +73,7 @@ Routine IntroManager::cFadeOut() {
 }
 
 void IntroManager::StartFeeds() {
-  // PENDING(ActivationDataLoader::UpdateData)
+  ActivationDataLoader::Instance().UpdateData();
   // PENDING(PyramidDataLoader::UpdateData)
   // PENDING(NotificationManager::UpdateData)
   // PENDING(VersionManager::UpdateData)

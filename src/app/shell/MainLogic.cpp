@@ -1,8 +1,11 @@
 #include "app/shell/MainLogic.h"
 
+#include "app/catalogue/ActivationDataLoader.h"
+#include "app/catalogue/IntentionManager.h"
 #include "app/globe/CameraControl.h"
 #include "app/globe/TransitionCamera.h"
 #include "app/playback/MainMediaPlayer.h"
+#include "app/playback/MediaPlayerManager.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
 #include "app/shell/IntroManager.h"
@@ -113,28 +116,27 @@ void MainLogic::ChangeSkyBox(int topGroupNumber) {
 
 // ---- Activations
 
-void MainLogic::PlayActivation(ActivationPtr activation, [[maybe_unused]] bool ClearPlaylist) {
+void MainLogic::PlayActivation(ActivationPtr activation, bool ClearPlaylist) {
   MainLogic& self = Instance();
-  // PENDING(MediaPlayerManager::PlayingFrequencies) then MainMediaPlayer::StopPlaying
-  if (self._currentActivation) {
+  // An open bar without a scene is playing frequencies, or an activation whose scene is missing.
+  if (self._currentActivation || MediaPlayerManager::PlayingFrequencies() ||
+      MediaPlayerManager::IsOpen())
     MainMediaPlayer::StopPlaying();
-    self._currentActivation->Destroy();
-  }
-  // PENDING(MediaPlayerManager::ClearPlaylist) when ClearPlaylist
+  if (self._currentActivation) self._currentActivation->Destroy();
+  if (ClearPlaylist) MediaPlayerManager::ClearPlaylist();
 
   self.SetEarthViewShown(false);
   self._atEarth = false;
   self._currentActivationData = std::move(activation);
   const ActivationData& record = *self._currentActivationData;
-  // PENDING(ActivationDataLoader::LoadActivationFromAssetBundle) a missing scene is logged
-  // PENDING(MediaPlayerManager::SetOpen)
+  self._currentActivation = self._activationDataLoader->LoadActivationFromAssetBundle(record.Scene);
+  MediaPlayerManager::SetOpen(true);
 
-  // PENDING(MediaPlayerManager::HasPlaylist) also starts at once
-  const bool startsAtOnce = !NeedsIntention(record);
+  const bool startsAtOnce = MediaPlayerManager::HasPlaylist() || !NeedsIntention(record);
   if (!Carries<TransitionCamera>(self._currentActivation)) {
     CameraControl::LookAt(kActivationYaw, kActivationPitch, kActivationDistance);
   }
-  // PENDING(IntentionManager::HideAndClearIntentionRegardlessOfType)
+  IntentionManager::HideAndClearIntentionRegardlessOfType();
 
   if (startsAtOnce) {
     self.StartActivation();
@@ -146,13 +148,15 @@ void MainLogic::PlayActivation(ActivationPtr activation, [[maybe_unused]] bool C
 void MainLogic::AskForIntention() {
   Log::Info("Show Intention Box ");
   MainMediaPlayer::StopPlaying();
-  // PENDING(MediaPlayerManager::HideMediaPlayerClearPlaylist)
-  // PENDING(IntentionManager::SetAnIntention)
+  MediaPlayerManager::HideMediaPlayerClearPlaylist();
+  using enum IntentionManager::IntentionType;
+  IntentionManager::SetAnIntention(
+      _currentActivationData->Type == "LightPacket" ? LIGHT_PACKET : FREQUENCY,
+      Bind(*this, &MainLogic::StartActivation));
 }
 
 void MainLogic::StartActivation() {
-  // PENDING(MediaPlayerManager::HasPlaylist) a playlist ignores the marker
-  if (Carries<ShowPopup>(_currentActivation)) {
+  if (Carries<ShowPopup>(_currentActivation) && !MediaPlayerManager::HasPlaylist()) {
     PopupManager::ShowPopupWithCallback(_currentActivationData->Name, _currentActivationData->Text,
                                         "Activate", &MainLogic::PlayCurrentActivationMedia,
                                         PopupManager::ButtonLayout::Horizontal, false);
@@ -162,17 +166,17 @@ void MainLogic::StartActivation() {
 }
 
 void MainLogic::PlayCurrentActivationMedia() {
-  // PENDING(MediaPlayerManager::PlayActivation)
+  MediaPlayerManager::PlayActivation(Instance()._currentActivationData, 0);
 }
 
-void MainLogic::PlayPlaylist([[maybe_unused]] std::shared_ptr<Playlist> playlist) {
-  // PENDING(MediaPlayerManager::PlayPlaylist)
+void MainLogic::PlayPlaylist(std::shared_ptr<Playlist> playlist) {
+  MediaPlayerManager::PlayPlaylist(std::move(playlist));
 }
 
 void MainLogic::StopActivation(bool resetToEarth) {
   MainLogic& self = Instance();
   if (self._currentActivation) self._currentActivation->Destroy();
-  // PENDING(IntentionManager::HideAndClearIntention)
+  IntentionManager::HideAndClearIntention(IntentionManager::IntentionType::FREQUENCY);
   if (!resetToEarth) return;
   self._atEarth = true;
   StarSinging::PlayRandomStarSong();

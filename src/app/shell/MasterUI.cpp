@@ -1,6 +1,7 @@
 #include "app/shell/MasterUI.h"
 
 #include "app/Settings.h"
+#include "app/playback/MediaPlayerManager.h"
 #include "app/shell/IntroManager.h"
 #include "app/shell/MainMenuManager.h"
 #include "app/shell/PlayerData.h"
@@ -46,7 +47,7 @@ void MasterUI::MakeCurrent(Menus menu) {
 }
 
 void MasterUI::OpenSearch() {
-  // PENDING(MediaPlayerManager::sClose)
+  MediaPlayerManager::sClose();
   Open(*_searchManager, Menus::LOCATION);
   PlayerData::PlayPleaseRunFrequencies();
 }

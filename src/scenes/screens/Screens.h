@@ -6,6 +6,9 @@
 /// templates and hands its components to the managers that need them.
 namespace aurelith {
 
+/// The media player bar and the intention box above it.
+void BuildMediaBar(const Layers& layers);
+
 void BuildMainMenu(const Layers& layers);
 
 void BuildPopup();

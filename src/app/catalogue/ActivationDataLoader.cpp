@@ -1,0 +1,108 @@
+#include "app/catalogue/ActivationDataLoader.h"
+
+#include "app/catalogue/ActivationMenuTree.h"
+#include "app/catalogue/CatalogueFeed.h"
+#include "engine/assets/SceneBundle.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/Outside.h"
+#include "engine/core/Random.h"
+#include "platform/Files.h"
+
+namespace aurelith {
+namespace {
+
+int RandomIndex(const ActivationList& list) {
+  return list.empty() ? 0 : Random::Int(0, static_cast<int>(list.size()));
+}
+
+}  // namespace
+
+void ActivationDataLoader::OnCreate() {
+  if (priotizeLocalAssetBundle) LoadAssetBundleLocal();
+}
+
+// ---- The feed
+
+void ActivationDataLoader::DownloadUpdateData1() { StartFeed(DefaultFeed()); }
+
+void ActivationDataLoader::DownloadUpdateBetaData1() {
+  StartFeed(CatalogueFeed(DataText_Beta, DataFormat));
+}
+
+void ActivationDataLoader::DownloadUpdateData() {
+  StartFeed(ShortCatalogueFeed(DataText_Release, DataFormat));
+}
+
+void ActivationDataLoader::DownloadUpdateBetaData() {
+  StartFeed(ShortCatalogueFeed(DataText_Beta, DataFormat));
+}
+
+Feed ActivationDataLoader::DefaultFeed() const {
+  return CatalogueFeed(DataText_Release, DataFormat);
+}
+
+void ActivationDataLoader::ParseFeed(const Feed& /*feed*/) {
+  UpdateActivationsFromSavedData();
+  PopulateUI();
+}
+
+void ActivationDataLoader::UpdateActivationsFromSavedData() {
+  if (const auto table = ReadWorkingCopy(kCatalogueFile)) _catalogue.Parse(*table, quenorVersion);
+}
+
+// ---- The records
+
+ActivationPtr ActivationDataLoader::GetActivationDataFromName(std::string_view activationName) {
+  return Records().GetActivationDataFromName(activationName);
+}
+
+int ActivationDataLoader::DezevozAIFrequencyIndex() {
+  return RandomIndex(Records()._dezevozScannerActivations);
+}
+
+ActivationPtr ActivationDataLoader::DezevozFrequencyByIndex(int index) {
+  return Records()._dezevozScannerActivations.at(index);
+}
+
+int ActivationDataLoader::RandomLocationAIFrequencyIndex() {
+  return RandomIndex(Records()._earthScannerActivations);
+}
+
+ActivationPtr ActivationDataLoader::LocationFrequencyByIndex(int index) {
+  return Records()._earthScannerActivations.at(index);
+}
+
+// ---- The menu
+
+void ActivationDataLoader::PopulateUI() { _menuBuilt.Raise(_catalogue.Listed()); }
+
+// ---- The scenes
+
+void ActivationDataLoader::LoadAssetBundleLocal() {
+  const std::filesystem::path file = Outside::AssetsFolder() / "activations.android";
+  activationAssetBundle = std::make_shared<SceneBundle>(file, _sceneComponents);
+  Log::Info("{}", file.string());
+}
+
+Object* ActivationDataLoader::LoadActivationFromAssetBundle(const std::string& activationName) {
+  if (!activationAssetBundle) {
+    Log::Error("Scene \"{}\": no bundle is open", activationName);
+    return nullptr;
+  }
+  Log::Info("loading {} from bundle {}", activationName, activationAssetBundle->Name());
+  return activationAssetBundle->Instantiate(activationName);
+}
+
+void ActivationDataLoader::WriteVoiceFile() const {
+  std::string text;
+  for (int index = 0; const ActivationPtr& record : _catalogue._activationData) {
+    Log::Info("{} {}", record->Voice.Text(), index++);
+    if (record->Voice.IsEmpty() || record->Voice == "Null") continue;
+    text += fmt::format("{}_voiceText:{}\n", record->Name.Text(), record->Voice.Text());
+  }
+  const std::filesystem::path folder = Outside::AssetsFolder() / ".." / "TevixAssetSync" / "Data";
+  std::filesystem::create_directories(folder);
+  platform::WriteFileAtomically(folder / "ActivationVoiceText.txt", text);
+}
+
+}  // namespace aurelith
