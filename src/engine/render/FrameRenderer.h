@@ -29,7 +29,7 @@ class FrameRenderer : public Service<FrameRenderer> {
     const DrawList2D& overlay;
   };
 
-  /// `paintInterface` is called once for each picture of the screen. Throws when the shaders are
+  /// `paintInterface` is called once for each picture. Throws when the shaders are
   /// missing or faulty.
   explicit FrameRenderer(std::function<InterfaceLists()> paintInterface);
   ~FrameRenderer();

@@ -1,7 +1,5 @@
 #include "engine/render/FrameRenderer.h"
 
-#include <optional>
-
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
@@ -105,7 +103,7 @@ FrameRenderer::Statistics FrameRenderer::Stats() const {
 void FrameRenderer::Render(const Shot& shot) {
   Passes& the = *_passes;
 
-  const auto lists = shot.wholeScreen ? std::optional(_paintInterface()) : std::nullopt;
+  const InterfaceLists lists = _paintInterface();
   const bool uploaded = the.textures.Update();
 
   const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;
@@ -126,8 +124,8 @@ void FrameRenderer::Render(const Shot& shot) {
   const View world = shot.camera ? shot.camera->ViewFor(size) : foreground;
   the.sky.Draw(*Sky::Current(), world);
   if (shot.camera) drawLayer(Layer::World, world);
-  if (lists) {
-    the.flat.Draw(lists->backdrop, Pass2D::Onto::Scene);
+  if (shot.wholeScreen) {
+    the.flat.Draw(lists.backdrop, Pass2D::Onto::Scene);
     drawLayer(Layer::Foreground, foreground);
   }
 
@@ -138,7 +136,7 @@ void FrameRenderer::Render(const Shot& shot) {
     RenderTarget::BindWindow(shot.size);
   }
   the.post.Composite(the.scene, effects, flash);
-  if (lists) the.flat.Draw(lists->overlay, Pass2D::Onto::Screen);
+  if (shot.wholeScreen) the.flat.Draw(lists.overlay, Pass2D::Onto::Screen);
 
   _drawCalls = static_cast<int>(Geometry::DrawCallCount() - callsBefore);
   ReportErrors();
