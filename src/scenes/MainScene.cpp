@@ -42,6 +42,7 @@ void BuildMainScene(const LaunchOptions& options) {
   const Layers layers = BuildLayers();
   BuildMediaBar(layers);
   BuildMainMenu(layers);
+  BuildLocations(layers);
   BuildPopup();
 
   // Last, so that its first frame has the last word on the pinch zoom.

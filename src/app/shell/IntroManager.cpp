@@ -4,6 +4,7 @@
 #include "app/globe/CameraControl.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
+#include "app/pyramids/PyramidDataLoader.h"
 #include "app/shell/MainLogic.h"
 #include "app/shell/MasterUI.h"
 #include "app/visuals/CubeIntroAnimation.h"
@@ -74,7 +75,7 @@ Routine IntroManager::cFadeOut() {
 
 void IntroManager::StartFeeds() {
   ActivationDataLoader::Instance().UpdateData();
-  // PENDING(PyramidDataLoader::UpdateData)
+  PyramidDataLoader::Instance().UpdateData();
   // PENDING(NotificationManager::UpdateData)
   // PENDING(VersionManager::UpdateData)
   // PENDING(WisdomKeepersDatabase::LoadMessages)

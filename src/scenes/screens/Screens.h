@@ -11,6 +11,7 @@ void BuildMediaBar(const Layers& layers);
 
 void BuildMainMenu(const Layers& layers);
 
+void BuildLocations(const Layers& layers);
 void BuildPopup();
 
 void BuildIntro(const Layers& layers, bool skipIntro);

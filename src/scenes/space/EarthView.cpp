@@ -42,8 +42,8 @@ void BuildEarthView() {
   // On the very objects that `MainLogic` switches, so that it has the last word after a scene.
   logic._merkaba->Add<ZovezuvStarSystem>();
   logic._dolphins->Add<DolphinSystem>();
-  logic._gridLines = Object::Create("Grid Lines");
-  logic._pyramids = Object::Create("Pyramids");
+  logic._gridLines = BuildGridLines();
+  logic._pyramids = BuildPyramidSet();
 }
 
 }  // namespace aurelith

@@ -16,6 +16,10 @@ void BuildSkies();
 
 /// All of the Earth view that belongs to the main scene: what surrounds the globe.
 void BuildEarthView();
+/// The faint grid and the geodesic net on the globe.
+Object& BuildGridLines();
+/// The set that the locations are placed in, with its loader, sound and colours.
+Object& BuildPyramidSet();
 
 /// The cube in its plexus below `intro`, and the sun that it brings in. Needs the camera rig and
 /// the Earth view.

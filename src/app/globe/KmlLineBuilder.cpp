@@ -1,33 +1,33 @@
-#include "app/globe/UVGGrid.h"
+#include "app/globe/KmlLineBuilder.h"
 
 #include "app/globe/Kml.h"
 #include "engine/core/Outside.h"
 
 namespace aurelith {
 
-std::filesystem::path UVGGrid::getPath(const std::string& fileName) {
+std::filesystem::path KmlLineBuilder::getPath(const std::string& fileName) {
   return Outside::DataFolder().string() + fileName;
 }
 
-void UVGGrid::ConvertKMLToXMLDoc() {
+void KmlLineBuilder::ConvertKMLToXMLDoc() {
   ConvertKmlFile(getPath(kmlFileName), getPath(XmlFileName(kmlFileName)));
 }
 
-void UVGGrid::LoadXMLDoc() {
+void KmlLineBuilder::LoadXMLDoc() {
   const std::string xmlFileName = XmlFileName(kmlFileName);
   xmlDoc = LoadXmlFile(getPath(xmlFileName), Outside::AssetsFolder().string() + xmlFileName);
 }
 
-void UVGGrid::GenerateLinesFromXML() {
+void KmlLineBuilder::GenerateLinesFromXML() {
   ClearLineRenderers();
   LoadXMLDoc();
-  ForEachPathSegment(xmlDoc, NodeListTester, [this](KmlPoint from, KmlPoint to) {
+  ForEachPathSegment(xmlDoc, PathExpression(), [this](KmlPoint from, KmlPoint to) {
     GenerateLatLongLine(earthRadius, from.latitude, to.latitude, from.longitude, to.longitude,
                         GlobeLines::kArcPoints);
   });
 }
 
-void UVGGrid::GenerateLatLongLine(double radius, double startLatitude, double endLatitude,
+void KmlLineBuilder::GenerateLatLongLine(double radius, double startLatitude, double endLatitude,
                                   double startLongitude, double endLongitude, int pointCount) {
   GlobeLines::AddLike(LineRendererReference->Need<LineRenderer>(), Owner(),
                       GlobeLines::Arc(radius, startLatitude, endLatitude, startLongitude,

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+class LineRenderer;
+class SphereCollider;
+}  // namespace engine
+
+namespace aurelith {
+
+class Pyramid;
+
+/// Makes a jewel of the `Pyramid` that stands before it on the same object: gives it its
+/// location's colour, keeps it in proportion to the view, and surrounds it with light.
+class PyramidGlow : public Renderer {
+ public:
+  Ref<Object> _jewel;  ///< Holds the halves. It turns slowly about its y axis.
+  Ref<SphereCollider> _target;
+  /// Blends the shadow that sets the jewel off against bright land.
+  std::shared_ptr<Material> _shadow;
+
+  Sphere Bounds() const override;
+  void Draw(Batcher& batcher) const override;
+
+ private:
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+  void Resize(float size);
+  void ShadeBeam(const Vec3& eye);
+  void DrawSparks(Batcher& batcher, float strength) const;
+
+  Ref<Pyramid> _pyramid;
+  Ref<LineRenderer> _beam;
+  std::vector<Ref<LineRenderer>> _edges;
+  Color _color = kClear;
+  float _size = 0;   ///< 1 at the usual distance of the camera.
+  float _phase = 0;  ///< Keeps neighbours out of step.
+};
+
+}  // namespace aurelith
