@@ -28,7 +28,8 @@ void KmlLineBuilder::GenerateLinesFromXML() {
 }
 
 void KmlLineBuilder::GenerateLatLongLine(double radius, double startLatitude, double endLatitude,
-                                  double startLongitude, double endLongitude, int pointCount) {
+                                         double startLongitude, double endLongitude,
+                                         int pointCount) {
   GlobeLines::AddLike(LineRendererReference->Need<LineRenderer>(), Owner(),
                       GlobeLines::Arc(radius, startLatitude, endLatitude, startLongitude,
                                       endLongitude, pointCount));

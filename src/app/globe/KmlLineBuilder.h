@@ -27,7 +27,7 @@ class KmlLineBuilder : public Component {
   void GenerateLinesFromXML();
 
   virtual void GenerateLatLongLine(double radius, double startLatitude, double endLatitude,
-                           double startLongitude, double endLongitude, int pointCount);
+                                   double startLongitude, double endLongitude, int pointCount);
   void ClearLineRenderers() { GlobeLines::Clear(Owner()); }
 
  protected:

@@ -6,6 +6,7 @@
 #include "app/playback/MainMediaPlayer.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
+#include "app/pyramids/Pyramids.h"
 #include "app/shell/MainLogic.h"
 #include "app/shell/PlayerData.h"
 #include "app/shell/PopupManager.h"
@@ -44,7 +45,7 @@ void MediaPlayerManager::OnUpdate() {
 void MediaPlayerManager::PlayActivation(ActivationPtr activation, float /*delay*/) {
   MediaPlayerManager& self = Instance();
   SetPlayerMode(MediaPlayerMode::Activation);
-  // PENDING(Pyramids::DeactivatePyramids)
+  Pyramids::DeactivatePyramids();
   self.Open();
   self.Present(activation);
 
@@ -129,7 +130,7 @@ void MediaPlayerManager::PlayPlaylist(PlaylistPtr playlist) {
 void MediaPlayerManager::PlayFrequencyPlaylist(PlaylistPtr playlist) {
   MediaPlayerManager& self = Instance();
   self.playingFrequencies = true;
-  // PENDING(Pyramids::DisablePyramidSounds)
+  Pyramids::DisablePyramidSounds();
   self.Hold(std::move(playlist), MediaPlayerMode::Frequency);
   self.PlayPlaylistFrequency(0);
   IntentionManager::UpdateIntentionPosition();
@@ -244,7 +245,7 @@ void MediaPlayerManager::Close() {
     SlideOut(Bind(*this, &MediaPlayerManager::FrequencyCloseCleanup));
     MainMediaPlayer::StopPlaying();
     // PENDING(PyramidScanner::ScaleOutPyramidScanner)
-    // PENDING(Pyramids::EnablePyramidSounds)
+    Pyramids::EnablePyramidSounds();
   }
   IntentionManager::UpdateIntentionPosition();
 }

@@ -67,7 +67,9 @@ void Pyramid::Activate(bool fromList) {
   } else if (IsAtRest() && IntentionManager::IsIntentionSet()) {
     ActivateGoAndGotoLoc();
   } else if (IsAtRest()) {
-    IntentionManager::SetAnIntention(IntentionType::AQUA_PLASMA_PYRAMIDS, Bind(*this, fromList ? &Pyramid::ActivateGoAndGotoLoc : &Pyramid::ActivateGo));
+    IntentionManager::SetAnIntention(
+        IntentionManager::IntentionType::AQUA_PLASMA_PYRAMIDS,
+        Bind(*this, fromList ? &Pyramid::ActivateGoAndGotoLoc : &Pyramid::ActivateGo));
   }
   RefreshRow();
 }

@@ -52,7 +52,8 @@ void ConstructLines(Object& parent, const Corners& corners) {
 
 std::shared_ptr<Mesh> PyramidGeneration::ConstructBottomPyramid() {
   const auto [fl, fr, br, bl, a] = CornersAt(0, kHeight);
-  return HalfMesh("Bottom Pyramid", {fl, a, fr, bl, a, fl, br, a, bl, fr, a, br, bl, fl, br, br, fl, fr});
+  return HalfMesh("Bottom Pyramid",
+                  {fl, a, fr, bl, a, fl, br, a, bl, fr, a, br, bl, fl, br, br, fl, fr});
 }
 
 std::shared_ptr<Mesh> PyramidGeneration::ConstructTopPyramid() {

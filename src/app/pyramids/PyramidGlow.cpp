@@ -41,7 +41,8 @@ constexpr float kSparkSize = 0.75f;
 
 /// The share of its full light that an active pyramid gives off.
 float CrowdShare() {
-  return std::sqrt(kSmallCrowd / std::max(kSmallCrowd, static_cast<float>(Pyramids::ActiveCount())));
+  return std::sqrt(kSmallCrowd /
+                   std::max(kSmallCrowd, static_cast<float>(Pyramids::ActiveCount())));
 }
 
 }  // namespace

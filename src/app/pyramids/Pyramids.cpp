@@ -58,7 +58,8 @@ void Pyramids::LoadPyramidsFromPersistantData() {
   UpdatePyramidsInUI();
 }
 
-// Everything is relative to the set, which may be growing into view, or be turned by an earlier load.
+// Everything is relative to the set, which may be growing into view, or be turned by an earlier
+// load.
 void Pyramids::PlacePyramids() {
   _pyramids.clear();
   for (const PyramidData& data : pyramidDatas) {
@@ -122,7 +123,7 @@ void Pyramids::DeactivatePyramids() {
 }
 
 void Pyramids::EndActivity() {
-  IntentionManager::HideAndClearIntention(IntentionType::AQUA_PLASMA_PYRAMIDS);
+  IntentionManager::HideAndClearIntention(IntentionManager::IntentionType::AQUA_PLASMA_PYRAMIDS);
   // PENDING(ScanLocationButton::Hide)
 }
 
@@ -134,7 +135,8 @@ void Pyramids::DisablePyramidSounds() { PyramidAudioPlayer::TweenVolume(0); }
 
 void Pyramids::ActivatePyramids() {
   if (!IntentionManager::IsIntentionSet()) {
-    IntentionManager::SetAnIntention(IntentionType::AQUA_PLASMA_PYRAMIDS, Bind(*this, &Pyramids::ActivatePyramids));
+    IntentionManager::SetAnIntention(IntentionManager::IntentionType::AQUA_PLASMA_PYRAMIDS,
+                                     Bind(*this, &Pyramids::ActivatePyramids));
     return;
   }
   for (const auto& pyramid : _pyramids) pyramid->ActivateIfInactive();

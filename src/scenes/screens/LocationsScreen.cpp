@@ -12,16 +12,21 @@ namespace aurelith {
 
 namespace {
 
-constexpr TextStyle kPlaceName{.size = 16, .letterSpacing = 0.1f, .wrap = false, .minSize = 12, .rich = false};
+constexpr TextStyle kPlaceName{
+    .size = 16, .letterSpacing = 0.1f, .wrap = false, .minSize = 12, .rich = false};
 
 void BuildRow(Object& root) {
   Rect& area = Rect::Of(root).SetSizeDelta({0, Theme::kTarget});
-  area.Add<HorizontalStack>(StackStyle{.padding = Insets::Symmetric(Theme::kPadding, 0), .spacing = 16});
+  area.Add<HorizontalStack>(
+      StackStyle{.padding = Insets::Symmetric(Theme::kPadding, 0), .spacing = 16});
   auto& row = root.Add<GotoLocationButton>();
   // The row is given its location's full colour; the sprite is what keeps it dark.
-  row._buttonHighlight = area.Add<Image>(ImageStyle{.fill = kWhite.WithAlpha(0.24f), .radius = Theme::kRowRadius, .border = kWhite.WithAlpha(0.7f)});
+  row._buttonHighlight = area.Add<Image>(ImageStyle{.fill = kWhite.WithAlpha(0.24f),
+                                                    .radius = Theme::kRowRadius,
+                                                    .border = kWhite.WithAlpha(0.7f)});
   row._button = area.Add<Button>();
-  row._buttonImage = area.AddChild("Icon").SetSizeDelta(Vec2{Theme::kIconSize}).Add<Icon>(Icons::kPyramid);
+  row._buttonImage =
+      area.AddChild("Icon").SetSizeDelta(Vec2{Theme::kIconSize}).Add<Icon>(Icons::kPyramid);
   row.nameLabel = Label(area, "", kPlaceName);
   Flexible(row.nameLabel->Area());
 }
@@ -39,7 +44,9 @@ void BuildButtons(Rect& column, SearchManager& panel) {
   };
   Rect& buttons = Row(column, "Buttons", {.spacing = 12});
   Flexible(PillButton(buttons, "ACTIVATE ALL", onGlobe(&Pyramids::ActivatePyramids)).button.Area());
-  Flexible(PillButton(buttons, "PLACE MASTER", onGlobe(&Pyramids::PlaceMasterPyramid), Emphasis::Outlined).button.Area());
+  Flexible(PillButton(buttons, "PLACE MASTER", onGlobe(&Pyramids::PlaceMasterPyramid),
+                      Emphasis::Outlined)
+               .button.Area());
 }
 
 void BuildPlacementHint(Rect& hud) {
@@ -48,7 +55,8 @@ void BuildPlacementHint(Rect& hud) {
   ImageStyle face = Theme::Glass(ImageStyle::kRound);
   face.border = Theme::kGold.WithAlpha(0.6f);
   hint.Add<Image>(face).takesTouches = false;
-  Label(hint, "Touch the globe to place the Master pyramid", Theme::Aligned(Theme::Sized(Theme::kRow, 17), Anchor::kCentre), Theme::kGold);
+  Label(hint, "Touch the globe to place the Master pyramid",
+        Theme::Aligned(Theme::Sized(Theme::kRow, 17), Anchor::kCentre), Theme::kGold);
   hint.Owner().Hide();
   holder.Add<PlacementHint>()._hint = hint.Owner();
 }

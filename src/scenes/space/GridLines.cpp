@@ -21,9 +21,9 @@ void BuildGrid(Object& object) {
   grid.LineRendererMaterial = Material::Create(Shader::Glow, Theme::kText.WithAlpha(0.13f));
   grid.GenerateLines();
   for (LineRenderer* line : object.GetAllBelow<LineRenderer>()) {
- line->SetWidth(kLineWidth);
- line->useWorldSpace = false;
-}
+    line->SetWidth(kLineWidth);
+    line->useWorldSpace = false;
+  }
 }
 
 void BuildNet(Object& object) {

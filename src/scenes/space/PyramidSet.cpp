@@ -24,9 +24,19 @@ SharedMaterial Shared(const Material& material) { return std::make_shared<Materi
 
 /// All pyramids share these, and tint them. The shadow goes down first, and the light on top of it.
 struct Looks {
-  SharedMaterial shadow = Shared({.blendMode = BlendMode::Alpha, .depthTest = false, .order = 1, .color = Color::Hex(0x02030a, 1.3f)});
-  SharedMaterial glass = Shared({.shader = Shader::Glass, .doubleSided = false, .order = 2, .color = kWhite.WithAlpha(0.55f), .fill = 0.3f});
-  SharedMaterial liquid = Shared({.shader = Shader::Liquid, .doubleSided = false, .order = 2, .color = kWhite.WithAlpha(0.6f)});
+  SharedMaterial shadow = Shared({.blendMode = BlendMode::Alpha,
+                                  .depthTest = false,
+                                  .order = 1,
+                                  .color = Color::Hex(0x02030a, 1.3f)});
+  SharedMaterial glass = Shared({.shader = Shader::Glass,
+                                 .doubleSided = false,
+                                 .order = 2,
+                                 .color = kWhite.WithAlpha(0.55f),
+                                 .fill = 0.3f});
+  SharedMaterial liquid = Shared({.shader = Shader::Liquid,
+                                  .doubleSided = false,
+                                  .order = 2,
+                                  .color = kWhite.WithAlpha(0.6f)});
   SharedMaterial edge = Shared({.order = 2, .color = kWhite.WithAlpha(0.8f)});
   SharedMaterial beam = Shared({.order = 2, .color = kWhite.Brighter(1.5f), .softness = 0.8f});
   SharedMaterial light = Shared({.depthTest = false, .order = 2});
@@ -90,7 +100,8 @@ void BuildServices(const Looks& looks) {
   auto& sound = services.Add<PyramidAudioPlayer>();
   sound._maxPyramidsPlaying = 6;
   sound._pyramidSound = "PyramidHum";
-  sound._pyramidMixerGroup = std::make_shared<AudioGroup>(AudioGroup{.volume = 0.6f, .ceiling = 0.9f});
+  sound._pyramidMixerGroup =
+      std::make_shared<AudioGroup>(AudioGroup{.volume = 0.6f, .ceiling = 0.9f});
 
   auto& palette = services.Add<LevelPalette>();
   palette._Ruby = Theme::kRuby;
