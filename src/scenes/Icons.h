@@ -21,6 +21,11 @@ inline constexpr IconShape kActivation{
     "M2 12A10 10 0 0 1 22 12A10 10 0 0 1 2 12M11 12A1 1 0 0 1 13 12A1 1 0 0 1 11 12"};
 inline constexpr IconShape kPyramid{"M12 3L22 19L14 21.5L2 19ZM12 3L14 21.5"};
 inline constexpr IconShape kPlaylist{"M3 6H21M3 12H11M3 18H11M15 11.5L22 15.5L15 19.5Z"};
+inline constexpr IconShape kScanner{
+    "M1 12A11 11 0 0 1 23 12A11 11 0 0 1 1 12M6 12A6 6 0 0 1 18 12A6 6 0 0 1 6 12"
+    "M11 12A1 1 0 0 1 13 12A1 1 0 0 1 11 12"};
+inline constexpr IconShape kGlobe{
+    "M2 12A10 10 0 0 1 22 12A10 10 0 0 1 2 12H22M12 2Q3.5 12 12 22Q20.5 12 12 2"};
 inline constexpr IconShape kSpark{"M12 2Q13 11 22 12Q13 13 12 22Q11 13 2 12Q11 11 12 2Z"};
 inline constexpr IconShape kHourglass{"M6 3H18L6 21H18Z"};
 inline constexpr IconShape kWave{"M2 12C4 3 7 3 8.7 12C10.4 21 13.6 21 15.3 12C17 3 20 3 22 12"};

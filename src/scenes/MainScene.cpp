@@ -41,6 +41,8 @@ void BuildMainScene(const LaunchOptions& options) {
 
   const Layers layers = BuildLayers();
   BuildMediaBar(layers);
+  BuildLocationScanner(layers);
+  BuildScanner(layers);
   BuildMainMenu(layers);
   BuildLocations(layers);
   BuildPopup();

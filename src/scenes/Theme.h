@@ -66,6 +66,14 @@ inline constexpr TextStyle kButton{.size = 16,
                                    .minSize = 12,
                                    .rich = false};
 
+/// A scanner's recommendation, one name to a line.
+inline constexpr TextStyle kScanResult{.size = 19,
+                                       .align = Anchor::kTop,
+                                       .letterSpacing = 0.16f,
+                                       .lineSpacing = 1.8f,
+                                       .wrap = false,
+                                       .rich = false};
+
 constexpr TextStyle Aligned(TextStyle style, Vec2 align) {
   style.align = align;
   return style;

@@ -7,6 +7,8 @@
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
 #include "app/pyramids/Pyramids.h"
+#include "app/scanners/PyramidScanner.h"
+#include "app/scanners/ScannerManager.h"
 #include "app/shell/MainLogic.h"
 #include "app/shell/PlayerData.h"
 #include "app/shell/PopupManager.h"
@@ -51,7 +53,7 @@ void MediaPlayerManager::PlayActivation(ActivationPtr activation, float /*delay*
 
   if (activation->Tags == "Scanner") {
     self.ShowButtons(/*stop=*/false, /*information=*/false);
-    // PENDING(ScannerManager::ShowScan) in mode Activation
+    ScannerManager::ShowScan(ScannerManager::ScannerMode::Activation);
   } else if (activation->Tags == "WaitToPlayFrequency") {
     VoiceAudioManager::PlayActivation(*activation, 0);
     self.ShowButtons(/*stop=*/true, /*information=*/true);
@@ -244,8 +246,13 @@ void MediaPlayerManager::Close() {
   } else {
     SlideOut(Bind(*this, &MediaPlayerManager::FrequencyCloseCleanup));
     MainMediaPlayer::StopPlaying();
+<<<<<<< Updated upstream
     // PENDING(PyramidScanner::ScaleOutPyramidScanner)
     Pyramids::EnablePyramidSounds();
+=======
+    PyramidScanner::ScaleOutPyramidScanner();
+    // PENDING(Pyramids::EnablePyramidSounds)
+>>>>>>> Stashed changes
   }
   IntentionManager::UpdateIntentionPosition();
 }

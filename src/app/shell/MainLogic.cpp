@@ -8,6 +8,7 @@
 #include "app/playback/MediaPlayerManager.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
+#include "app/scanners/ScannerManager.h"
 #include "app/shell/IntroManager.h"
 #include "app/shell/PlayerData.h"
 #include "app/shell/PopupManager.h"
@@ -206,7 +207,7 @@ void MainLogic::ScanEarth() {
 }
 
 void MainLogic::ShowScanner() {
-  // PENDING(ScannerManager::ShowScan)
+  ScannerManager::ShowScan(ScannerManager::ScannerMode::MainEarthScan);
 }
 
 void MainLogic::PlayReDuzIvevu() { PlayerData::PlayReDuzIvevu(); }

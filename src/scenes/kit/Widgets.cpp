@@ -16,14 +16,6 @@ Button& DiscButton(Rect& parent, std::string name, const ImageStyle& disc, const
   return rect.Add<Button>(std::move(action));
 }
 
-ImageStyle PillStyle(Emphasis emphasis) {
-  if (emphasis == Emphasis::Filled) return {.fill = Theme::kAccent, .radius = ImageStyle::kRound};
-  return {.fill = Theme::kPanel,
-          .radius = ImageStyle::kRound,
-          .border = Theme::kAccent.WithAlpha(0.85f),
-          .borderWidth = 1.5f};
-}
-
 ImageStyle FieldStyle(bool focused) {
   ImageStyle sprite = Theme::Raised();
   sprite.border = focused ? Theme::kAccent.WithAlpha(0.85f) : Theme::kEdge;
@@ -88,6 +80,14 @@ Button& RoundButton(Rect& parent, std::string name, const IconShape& icon, Actio
                     Color color) {
   return DiscButton(parent, std::move(name), Theme::Glass(ImageStyle::kRound), icon,
                     std::move(action), color);
+}
+
+ImageStyle PillStyle(Emphasis emphasis) {
+  if (emphasis == Emphasis::Filled) return {.fill = Theme::kAccent, .radius = ImageStyle::kRound};
+  return {.fill = Theme::kPanel,
+          .radius = ImageStyle::kRound,
+          .border = Theme::kAccent.WithAlpha(0.85f),
+          .borderWidth = 1.5f};
 }
 
 Pill PillButton(Rect& parent, const std::string& label, Action action, Emphasis emphasis) {

@@ -48,6 +48,8 @@ Button& RoundButton(Rect& parent, std::string name, const IconShape& icon, Actio
 
 enum class Emphasis { Filled, Outlined };
 
+ImageStyle PillStyle(Emphasis emphasis);
+
 struct Pill {
   Button& button;
   Text& label;

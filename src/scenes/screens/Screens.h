@@ -9,6 +9,12 @@ namespace aurelith {
 /// The media player bar and the intention box above it.
 void BuildMediaBar(const Layers& layers);
 
+/// The scan button, the rings around a pyramid and the card that follows it. Needs the Earth view.
+void BuildLocationScanner(const Layers& layers);
+
+/// The full-screen scanner, its button in the top bar and the card that this drops.
+void BuildScanner(const Layers& layers);
+
 void BuildMainMenu(const Layers& layers);
 
 void BuildLocations(const Layers& layers);
