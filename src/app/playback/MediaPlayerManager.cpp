@@ -246,13 +246,8 @@ void MediaPlayerManager::Close() {
   } else {
     SlideOut(Bind(*this, &MediaPlayerManager::FrequencyCloseCleanup));
     MainMediaPlayer::StopPlaying();
-<<<<<<< Updated upstream
-    // PENDING(PyramidScanner::ScaleOutPyramidScanner)
-    Pyramids::EnablePyramidSounds();
-=======
     PyramidScanner::ScaleOutPyramidScanner();
-    // PENDING(Pyramids::EnablePyramidSounds)
->>>>>>> Stashed changes
+    Pyramids::EnablePyramidSounds();
   }
   IntentionManager::UpdateIntentionPosition();
 }

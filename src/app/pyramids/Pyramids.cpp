@@ -10,6 +10,8 @@
 #include "app/pyramids/Pyramid.h"
 #include "app/pyramids/PyramidAudioPlayer.h"
 #include "app/pyramids/SearchLocations.h"
+#include "app/scanners/PyramidScanner.h"
+#include "app/scanners/ScanLocationButton.h"
 #include "app/shell/MasterUI.h"
 #include "engine/core/Input.h"
 #include "engine/core/Outside.h"
@@ -103,7 +105,7 @@ void Pyramids::UpdatePyramidsInUI() {
 void Pyramids::AddToActivePyramids(Pyramid& pyramid) {
   Pyramids& self = Instance();
   self._activePyramids.emplace_back(pyramid);
-  // PENDING(ScanLocationButton::Show) with the pyramid's name, unless PyramidScanner::ScannerActive
+  if (!PyramidScanner::ScannerActive()) Instance()._scanPyramidButton->Show(pyramid.Owner().Name());
   self._lastActivatedPyramid = pyramid;
 }
 
@@ -124,7 +126,7 @@ void Pyramids::DeactivatePyramids() {
 
 void Pyramids::EndActivity() {
   IntentionManager::HideAndClearIntention(IntentionManager::IntentionType::AQUA_PLASMA_PYRAMIDS);
-  // PENDING(ScanLocationButton::Hide)
+  _scanPyramidButton->Hide();
 }
 
 void Pyramids::EnablePyramidSounds() { PyramidAudioPlayer::TweenVolume(kBackgroundVolume); }
@@ -146,7 +148,7 @@ void Pyramids::ActivatePyramidScannerOnLastLocation() {
   if (!_lastActivatedPyramid) return;
   _lastActivatedPyramid->GotoLocation();
   CameraControl::ZoomIn(kScanDistance, kScanZoomTime, 0);
-  // PENDING(PyramidScanner::ActivateScannerAtLocation) at _lastActivatedPyramid->Owner()
+  PyramidScanner::ActivateScannerAtLocation(_lastActivatedPyramid->Owner());
 }
 
 void Pyramids::PlaceMasterPyramid() {

@@ -4,6 +4,7 @@
 #include "app/playback/MainMediaPlayer.h"
 #include "app/playback/MediaPlayerManager.h"
 #include "app/playback/VoiceAudioManager.h"
+#include "app/pyramids/Pyramids.h"
 #include "app/scanners/Scanner.h"
 #include "app/scanners/ScannerVoice.h"
 #include "app/shell/MainLogic.h"
@@ -107,7 +108,7 @@ void ScannerManager::ScannerIn() {
 void ScannerManager::TakeOverPlayback() {
   MainMediaPlayer::StopPlaying();
   MediaPlayerManager::sCloseWithoutMovingBackToEarth();
-  // PENDING(Pyramids::DeactivatePyramids)
+  Pyramids::DeactivatePyramids();
   MainLogic::HidePyramids();
   MainLogic::DisableEarth();
 }

@@ -1,3 +1,4 @@
+#include "app/pyramids/Pyramids.h"
 #include "app/scanners/PyramidScanner.h"
 #include "app/scanners/RingPulser.h"
 #include "app/scanners/ScanLocationButton.h"
@@ -74,7 +75,9 @@ void BuildLocationScanner(const Layers& layers) {
   scanner._smallScannerGrounding = scanner._mainScanner->AddChild("Grounding");
   BuildLocationGrounding(*scanner._smallScannerGrounding);
 
-  BuildScanButton(layers.hud, {});  // PENDING(Pyramids::ActivatePyramidScannerOnLastLocation)
+  Pyramids& pyramids = Pyramids::Instance();
+  pyramids._scanPyramidButton =
+      BuildScanButton(layers.hud, Bind(pyramids, &Pyramids::ActivatePyramidScannerOnLastLocation));
   BuildOverlay(layers.hud, scanner);
 }
 
