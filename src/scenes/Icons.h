@@ -17,6 +17,21 @@ inline constexpr IconShape kStop{"M6.5 6.5H17.5V17.5H6.5Z", 2.5f, true};
 inline constexpr IconShape kPrevious{"M19 5.5L9 12L19 18.5ZM5 5.5V18.5", 2, true};
 inline constexpr IconShape kNext{"M5 5.5L15 12L5 18.5ZM19 5.5V18.5", 2, true};
 
+inline constexpr IconShape kChevronUp{"M5 15L12 8L19 15", 1.7f};
+inline constexpr IconShape kChevronDown{"M5 9L12 16L19 9", 1.7f};
+inline constexpr IconShape kEllipsis{"M4.9 12H5.1M11.9 12H12.1M18.9 12H19.1", 3};
+
+inline constexpr IconShape kFullscreen{"M3 9V3H9M15 3H21V9M21 15V21H15M9 21H3V15"};
+inline constexpr IconShape kLevels{"M5 20V15M12 20V10M19 20V4", 2};
+inline constexpr IconShape kShield{"M12 2.5L20 5.5V12Q20 18 12 21.5Q4 18 4 12V5.5Z"};
+inline constexpr IconShape kRestart{"M20.5 13A8.5 8.5 0 1 1 18.6 6.6L20.5 8.5M20.5 3V8.5H15"};
+inline constexpr IconShape kPower{"M12 2.5V11.5M7 5.8A8.5 8.5 0 1 0 17 5.8"};
+inline constexpr IconShape kSpeaker{"M3 9H7L12 4.5V19.5L7 15H3ZM16 9Q18 12 16 15M19 6Q23 12 19 18"};
+inline constexpr IconShape kStar{
+    "M12 2.5L14.9 8.8L21.7 9.6L16.7 14.3L18 21L12 17.7L6 21L7.3 14.3L2.3 9.6L9.1 8.8Z"};
+inline constexpr IconShape kLog{"M5 2.5H19V21.5H5ZM9 8H15M9 12H15M9 16H12"};
+inline constexpr IconShape kCode{"M7 7L2 12L7 17M17 7L22 12L17 17M14 4.5L10 19.5"};
+
 inline constexpr IconShape kActivation{
     "M2 12A10 10 0 0 1 22 12A10 10 0 0 1 2 12M11 12A1 1 0 0 1 13 12A1 1 0 0 1 11 12"};
 inline constexpr IconShape kPyramid{"M12 3L22 19L14 21.5L2 19ZM12 3L14 21.5"};

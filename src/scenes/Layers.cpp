@@ -20,6 +20,12 @@ Rect& BuildTopBar(Rect& hud) {
   widget.uiTransitionHelper = Sliding(bar, {0, Theme::kTarget + 2 * kInset});
   widget.uiTransitionHelper->_startOut = true;
   MasterUI::Instance()._scannerWidgetToggle = widget;
+
+  Button& handle = IconButton(hud, "Show Top Bar", Icons::kChevronDown,
+                              Bind(widget, &WidgetToggler::ShowHideToggle), Theme::kText);
+  handle.Area().Place(Anchor::kTopRight, -Vec2{kInset}, Vec2{Theme::kTarget});
+  handle.Owner().Hide();
+  widget._handle = handle.Owner();
   return bar;
 }
 

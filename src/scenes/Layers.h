@@ -10,7 +10,14 @@ class Rect;
 namespace aurelith {
 
 /// The order of the canvases, from back to front.
-enum SortOrder { kControlsOrder = 1, kIntroOrder, kScannerOrder, kSettingsOrder, kPopupOrder };
+enum SortOrder {
+  kControlsOrder = 1,
+  kSidebarOrder,
+  kIntroOrder,
+  kScannerOrder,
+  kSettingsOrder,
+  kPopupOrder
+};
 
 /// Where the screens of the main scene go. Within a layer, what is built later lies in front.
 struct Layers {

@@ -45,6 +45,11 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildScanner(layers);
   BuildMainMenu(layers);
   BuildLocations(layers);
+  BuildInformation(layers);
+  // After the other buttons of the top bar, so that its own is the right-most.
+  BuildSidebar(layers);
+  BuildBeta(layers);
+  BuildSettings(layers);
   BuildPopup();
 
   // Last, so that its first frame has the last word on the pinch zoom.

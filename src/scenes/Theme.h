@@ -58,6 +58,9 @@ inline constexpr TextStyle kSmall{.size = 15};
 /// Small spaced capitals above a section or a value.
 inline constexpr TextStyle kCaption{
     .size = 12, .weight = FontWeight::Bold, .letterSpacing = 0.22f, .wrap = false};
+/// The state of a setting, at the end of its row.
+inline constexpr TextStyle kValue{
+    .size = 14, .weight = FontWeight::Bold, .letterSpacing = 0.1f, .wrap = false};
 inline constexpr TextStyle kButton{.size = 16,
                                    .weight = FontWeight::Bold,
                                    .align = Anchor::kCentre,

@@ -17,6 +17,8 @@ namespace aurelith {
 class LogHandler final : public engine::LogSink {
  public:
   static constexpr const char* kFileName = "MyLogs.txt";
+  /// The label keeps the newest lines that fit into this many bytes.
+  static constexpr std::size_t kLabelCapacity = 6000;
 
   /// Installs the run's one handler, which starts a fresh file. When the main scene asks again
   /// after a reload, that handler stays and takes the new label.

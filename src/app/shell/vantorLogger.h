@@ -8,7 +8,7 @@
 namespace aurelith {
 
 /// Starts the log file when the first frame starts.
-class vantorLogger : public engine::Component {
+class vantorLogger : public engine::Single<vantorLogger> {
  public:
   static constexpr const char* kTAG = "vantorLogger";
 

@@ -63,6 +63,11 @@ Text& Caption(Rect& parent, std::string text) {
   return caption;
 }
 
+Text& Note(Rect& parent, std::string text) {
+  return Label(Column(parent, "Note", {.padding = Insets::Symmetric(4, Theme::kGap)}),
+               std::move(text), Theme::Sized(Theme::kBody, 15), Theme::kDimText);
+}
+
 Image& Dot(Rect& parent, Color color, float size) {
   Rect& rect = parent.AddChild("Dot").Place(Anchor::kCentre, {}, Vec2{size});
   Image& dot = rect.Add<Image>(ImageStyle{.radius = ImageStyle::kRound}, color);
@@ -110,6 +115,12 @@ Button& MenuRow(Rect& parent, const IconShape& icon, const std::string& label, A
   Button& button = row.Add<Button>(WithOpenClick(row.Owner(), std::move(action)));
   button.highlight = Theme::kAccent.WithAlpha(0.2f);
   return button;
+}
+
+Button& RaisedRow(Rect& parent, const IconShape& icon, const std::string& label, Action action) {
+  Button& row = MenuRow(parent, icon, label, std::move(action));
+  row.Owner().Need<Image>().sprite = Theme::Raised();
+  return row;
 }
 
 InputField& TextField(Rect& parent, std::string name) {

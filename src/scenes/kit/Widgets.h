@@ -35,6 +35,9 @@ Text& Label(Rect& parent, std::string text, const TextStyle& style = Theme::kBod
 /// The dim capitals above a section of a list.
 Text& Caption(Rect& parent, std::string text);
 
+/// A few dim lines of explanation between the rows of a list.
+Text& Note(Rect& parent, std::string text);
+
 /// A small filled circle that touches pass through.
 Image& Dot(Rect& parent, Color color, float size);
 
@@ -63,6 +66,9 @@ Pill PillButton(Rect& parent, const std::string& label, Action action,
 /// to its `Area()` lines up at its right end.
 Button& MenuRow(Rect& parent, const IconShape& icon, const std::string& label, Action action,
                 Color iconColor = Theme::kDimText);
+
+/// A `MenuRow` on a face of its own, for a panel.
+Button& RaisedRow(Rect& parent, const IconShape& icon, const std::string& label, Action action);
 
 InputField& TextField(Rect& parent, std::string name);
 

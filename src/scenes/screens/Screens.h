@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/Layers.h"
+#include "scenes/screens/SidebarScreen.h"
 
 /// One function for each screen, in the file of that screen. Each builds its objects, registers its
 /// templates and hands its components to the managers that need them.
@@ -18,6 +19,15 @@ void BuildScanner(const Layers& layers);
 void BuildMainMenu(const Layers& layers);
 
 void BuildLocations(const Layers& layers);
+/// With the voice tutorial, whose steps hang on the buttons of the main menu.
+void BuildInformation(const Layers& layers);
+
+/// The beta log and the thanks to the testers.
+void BuildBeta(const Layers& layers);
+
+/// Returns the column at the foot of the panel, for small print such as the build number.
+Rect& BuildSettings(const Layers& layers);
+
 void BuildPopup();
 
 void BuildIntro(const Layers& layers, bool skipIntro);

@@ -1,0 +1,100 @@
+#include "scenes/screens/SidebarScreen.h"
+
+#include "app/Settings.h"
+#include "app/shell/MasterUI.h"
+#include "app/shell/PopupManager.h"
+#include "app/shell/SidebarManager.h"
+#include "app/widgets/RemoveIfPlatform.h"
+#include "app/widgets/UITransitionHelper.h"
+#include "app/widgets/WidgetToggler.h"
+#include "scenes/kit/Panels.h"
+
+namespace aurelith {
+namespace {
+
+constexpr float kWidth = 390;
+constexpr float kInset = 12;
+
+void ShowStorePage() {
+  if (CurrentSettings::Get().StorePageUrl.empty()) {
+    PopupManager::ShowPopup("Store page", "This copy of Aurelith has no page in a store.", true);
+  } else {
+    MasterUI::JoinTribe();
+  }
+}
+
+/// The sheet that slides in from the right edge over a dimmed view. Returns its list.
+Rect& BuildSheet(Rect& root, const Action& close) {
+  Rect& dimmer = root.AddChild("Dimmer");
+  Image& shade = dimmer.Add<Image>(kClear);
+  dimmer.Add<Button>(WithCloseClick(root.Owner(), close)).showsFeedback = false;
+
+  Rect& sheet = root.AddChild("Sheet").Dock(Anchor::kRight, kWidth);
+  // The right corners lie off the screen.
+  sheet.AddChild("Glass").Fill({.right = -Theme::kPanelRadius}).Add<Image>(Theme::Glass());
+
+  auto& transition = root.Add<UITransitionHelper>();
+  transition._animationRectTransform = sheet;
+  transition._outV2 = {kWidth + 2, 0};
+  transition._imageColor = shade;
+  transition._imageColorIn = Theme::kDimmer;
+  transition._imageColorOut = Theme::kDimmer.WithAlpha(0);
+
+  Rect& column = Column(sheet, "Column", {.padding = {kInset, Theme::kMargin, kInset, kInset}});
+  TitleBar(Column(column, "Header", {.padding = {.left = 16, .right = Theme::kMargin}}), "More",
+           close);
+  return ScrollingColumn(column, {});
+}
+
+Rect& Section(Rect& list, std::string caption) {
+  Caption(Column(list, "Caption", {.padding = {.left = Theme::kMargin, .top = Theme::kGap}}),
+          caption);
+  return Column(list, std::move(caption), {});
+}
+
+void AddOwnRows(const Sidebar& bar, Rect& app) {
+  MasterUI& ui = MasterUI::Instance();
+  bar.AddRow(app, Icons::kStar, "Store page", &ShowStorePage)
+      .Area()
+      .Add<RemoveIfPlatform>()
+      .MyBitmaskEnum = RemoveIfPlatform::PlatformEnum::DESKTOP;
+  bar.AddRow(app, Icons::kLog, "Beta log", Bind(ui, &MasterUI::OpenBetaLog));
+  Object& tools = bar.developer.Owner();
+  MenuRow(app, Icons::kCode, "Developer",
+          Bind(tools, [&tools] { tools.SetShown(!tools.IsShown()); }));
+
+  bar.AddRow(bar.developer, Icons::kChevronUp, "Hide top bar",
+             Bind(WidgetToggler::Instance(), &WidgetToggler::ShowHideToggle));
+  bar.AddRow(bar.developer, Icons::kMenu, "Show menu tab", Bind(ui, &MasterUI::OpenMainMenu));
+}
+
+}  // namespace
+
+Button& Sidebar::AddRow(Rect& section, const IconShape& icon, const std::string& label,
+                        Action action) const {
+  Button& row = MenuRow(section, icon, label, Bind(manager, &SidebarManager::Close));
+  row.onClick.Add(std::move(action));
+  return row;
+}
+
+Sidebar BuildSidebar(const Layers& layers) {
+  Rect& root = Rect::Of(Object::Create("Side Bar"));
+  auto& manager = root.Add<SidebarManager>();
+  manager._canvas = root.Add<Canvas>(kSidebarOrder);
+  RoundButton(layers.topRight, "Side Bar Button", Icons::kEllipsis,
+              WithOpenClick(manager.Owner(), Bind(manager, &SidebarManager::Open)));
+
+  Rect& list = BuildSheet(root, Bind(manager, &SidebarManager::Close));
+  Rect& explore = Section(list, "EXPLORE");
+  Rect& community = Section(list, "COMMUNITY");
+  Rect& app = Section(list, "APP");
+  Rect& developer = Column(list, "Developer Tools", {});
+  developer.Add<Image>(Theme::Raised());
+  developer.Owner().Hide();
+
+  const Sidebar bar{manager, explore, community, developer};
+  AddOwnRows(bar, app);
+  return bar;
+}
+
+}  // namespace aurelith
