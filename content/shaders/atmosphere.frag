@@ -1,5 +1,4 @@
 #include "surface.glsl"
-#include "air.glsl"
 
 // vUv: the altitude in radii of the globe, and as a share of the air's thickness.
 void main() {

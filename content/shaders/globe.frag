@@ -1,39 +1,32 @@
-#include "surface.glsl"
-#include "air.glsl"
+#include "common.glsl"
 
+in vec2 vUv;
+in vec4 vLight;
+in vec4 vSheen;
+in vec3 vAir;
+
+uniform sampler2D uTexture;
 uniform sampler2D uNightTexture;
-uniform float uReflectivity;
+uniform float uMapLevel;
 
-const float kSharpen = -0.5;
+out vec4 oColor;
+
+const vec3 kCityLight = vec3(1.15, 0.8, 0.4);
 
 void main() {
-  vec3 normal = normalize(vNormal);
-  vec3 toEye = normalize(vToEye);
-  vec3 ground = texture(uTexture, vUv, kSharpen).rgb;
-  vec3 night = texture(uNightTexture, vUv, kSharpen).rgb;
-
+  vec3 ground = textureLod(uTexture, vUv, uMapLevel).rgb;
   // The map's seas are nearly black; they get the blue that they have under a sky.
-  float sea = smoothstep(0.02, 0.1, ground.b - max(ground.r, ground.g * 0.9));
-  ground = mix(ground * (1.5 - 0.55 * ground), ground * vec3(0.5, 1.0, 0.9) + vec3(0.01, 0.09, 0.2), sea);
-  ground *= vColor.rgb;
+  float sea = clamp((ground.b - max(ground.r, ground.g * 0.9)) * 12.5 - 0.25, 0.0, 1.0);
+  vec3 water = ground * vec3(0.5, 1.0, 0.9) + vec3(0.01, 0.09, 0.2);
+  vec3 color = mix(ground * (1.5 - 0.55 * ground), water, sea) * vLight.rgb + vSheen.rgb * sea;
 
-  float sunHeight = dot(normal, uToLight);
-  float day = smoothstep(-0.18, 0.3, sunHeight);
-  vec3 sunlight = uLight * (0.74 + 0.38 * max(sunHeight, 0.0));
-  vec3 moonlight = vec3(0.17, 0.25, 0.46);
-  vec3 color = ground * mix(moonlight, max(sunlight, moonlight), day);
+  float city = 0.0;
+  if (vLight.a > 0.0) {
+    city = smoothstep(0.12, 0.7, textureLod(uNightTexture, vUv, uMapLevel).r) * vLight.a;
+  }
 
-  float city = smoothstep(0.12, 0.7, night.r) * (1.0 - day);
-  color += vec3(1.15, 0.8, 0.4) * city;
-
-  float facing = clamp(dot(normal, toEye), 0.0, 1.0);
-  float edge = 1.0 - facing * facing;
-  float glint = Glint(normal, toEye, 26.0) * day * sea;
-  color += uLight * vec3(0.42, 0.44, 0.4) * glint;
-  color += Reflection(normal, toEye) * (uReflectivity * sea * (0.12 + 0.5 * edge));
-
+  float edge = 1.0 - vSheen.a * vSheen.a;
   float edge4 = edge * edge * edge * edge;
-  float edge16 = edge4 * edge4 * edge4 * edge4;
-  color = mix(color, LimbColor(sunHeight), 0.03 + 0.42 * edge4 + 0.55 * edge16);
-  Emit(color + Dither(), vColor.a, city * 0.9);
+  float haze = 0.03 + edge4 * (0.42 + 0.55 * edge4 * edge4 * edge4);
+  oColor = vec4(mix(color + kCityLight * city, vAir, haze), city * (1.0 - haze) / kBrightestGlow);
 }

@@ -14,8 +14,6 @@ namespace {
 /// Copying a mesh of more vertices costs more than a draw call of its own.
 constexpr std::size_t kLargestBatchedMesh = 400;
 
-constexpr std::size_t kLookAhead = 6;
-
 constexpr int kAtmosphereSegments = 64;
 /// In radii. The air starts behind the globe's edge, so that no gap opens between the two.
 constexpr float kAtmosphereOverlap = 0.02f;
@@ -95,15 +93,9 @@ void Batcher::Collect(Layer layer, const View& view, bool smoothRims) {
 
   const Renderer* first = _globeRenderer.Get();
   if (first && first->IsLive()) Ask(*first, layer);
-  const std::span<Renderer* const> renderers = Roster<Renderer>::All();
-  for (std::size_t i = 0; i < renderers.size(); ++i) {
-    // Thousands of renderers lie all over the memory, and waiting for it is most of the work.
-    if (i + 2 * kLookAhead < renderers.size()) {
-      __builtin_prefetch(renderers[i + 2 * kLookAhead]);
-      __builtin_prefetch(&renderers[i + kLookAhead]->Owner().LocalToWorld());
-    }
-    if (renderers[i] != first) Ask(*renderers[i], layer);
-  }
+  for (const Renderer* renderer : Roster<Renderer>::All()) {
+ if (renderer != first) Ask(*renderer, layer);
+ }
   for (const Flare& flare : _flares) DrawFlare(flare);
   PutInOrder();
 }

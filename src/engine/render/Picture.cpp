@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <stdexcept>
@@ -67,6 +68,22 @@ std::string Picture::EncodePng(bool withAlpha) const {
     throw std::runtime_error("the picture cannot be encoded");
   }
   return file;
+}
+
+Picture Picture::Halved() const {
+  Picture half = Blank(std::max(width / 2, 1), std::max(height / 2, 1), channels);
+  const std::size_t right = width > 1 ? Offset(1, 0) : 0;
+  const std::size_t down = height > 1 ? Offset(0, 1) : 0;
+  std::uint8_t* target = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const std::uint8_t* source = pixels.data() + Offset(x * width / half.width, y * height / half.height);
+      for (int channel = 0; channel < channels; ++channel, ++source) {
+        *target++ = (source[0] + source[right] + source[down] + source[right + down] + 2) / 4;
+      }
+    }
+  }
+  return half;
 }
 
 Color Picture::At(int x, int y) const {

@@ -31,6 +31,9 @@ struct Picture {
   /// The bytes of a PNG file, without the alpha channel unless `withAlpha`.
   std::string EncodePng(bool withAlpha = true) const;
 
+  /// Half as wide and high, rounded down, but at least 1 by 1.
+  Picture Halved() const;
+
   /// Where the pixel starts in `pixels`.
   std::size_t Offset(int x, int y) const {
     return (static_cast<std::size_t>(y) * width + x) * channels;

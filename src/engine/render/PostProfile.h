@@ -15,7 +15,7 @@ struct BloomSettings {
   float threshold = 0.05f;
   /// 0 starts the bloom at the threshold, 1 eases it in from darkness.
   float softKnee = 0.5f;
-  /// How far the glow spreads, 1 to 7; each step doubles it.
+  /// How far the glow spreads, from 1 (a few interface units) to 7 (about 80).
   float radius = 4;
   /// Reads every pixel, so that small moving lights bloom steadily.
   bool antiFlicker = true;

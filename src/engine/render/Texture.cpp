@@ -10,9 +10,23 @@
 
 namespace engine {
 
+namespace {
+
+/// The picture, followed by its mipmaps if it is to have any. Empty when it cannot be read.
+std::vector<Picture> DecodeLevels(const std::filesystem::path& file, bool mipmaps) {
+  std::vector<Picture> levels;
+  std::optional<Picture> picture = Picture::Decode(platform::ReadFile(file).value_or(""));
+  if (!picture) return levels;
+  levels.push_back(std::move(*picture));
+  while (mipmaps && levels.back().width * levels.back().height > 1) levels.push_back(levels.back().Halved());
+  return levels;
+}
+
+}  // namespace
+
 struct Texture::Decoding {
   std::filesystem::path file;
-  std::future<std::optional<Picture>> result;
+  std::future<std::vector<Picture>> result;
 };
 
 Texture::Texture(Picture picture, TextureOptions options) : _options(options) {
@@ -21,8 +35,8 @@ Texture::Texture(Picture picture, TextureOptions options) : _options(options) {
 
 Texture::Texture(const std::filesystem::path& file, TextureOptions options)
     : _options(options), _streaming(true) {
-  const auto decode = [file] { return Picture::Decode(platform::ReadFile(file).value_or("")); };
-  _decoding = std::make_unique<Decoding>(Decoding{file, std::async(std::launch::async, decode)});
+  
+  _decoding = std::make_unique<Decoding>(Decoding{file, std::async(std::launch::async, DecodeLevels, file, options.mipmaps)});
   if (TextureCache::Exists()) TextureCache::Current().Prefetch(*this);
 }
 
@@ -62,9 +76,14 @@ bool Texture::IsDecoded() {
     return false;
   }
   const auto decoding = std::move(_decoding);
-  std::optional<Picture> picture = decoding->result.get();
-  if (!picture) Log::Error("The picture {} cannot be read", decoding->file.string());
-  Replace(picture ? std::move(*picture) : Picture{1, 1, 4, {0, 0, 0, 255}});
+  std::vector<Picture> levels = decoding->result.get();
+  if (levels.empty()) {
+    Log::Error("The picture {} cannot be read", decoding->file.string());
+    levels.push_back({1, 1, 4, {0, 0, 0, 255}});
+  }
+  Replace(std::move(levels.front()));
+  levels.erase(levels.begin());
+  _mipmaps = std::move(levels);
   return true;
 }
 

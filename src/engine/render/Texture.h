@@ -59,6 +59,8 @@ class Texture : public Tracked {
   void MarkStale(int firstRow, int endRow);
 
   Picture _picture;
+  /// Made along with a file's decoding, since the graphics device would stall a frame for them.
+  std::vector<Picture> _mipmaps;
   TextureOptions _options;
   std::unique_ptr<Decoding> _decoding;
   /// From a file, and not yet whole on the graphics device.

@@ -123,6 +123,8 @@ void FrameRenderer::Render(const Shot& shot) {
   const View foreground = View::Foreground(size);
   const View world = shot.camera ? shot.camera->ViewFor(size) : foreground;
   the.sky.Draw(*Sky::Current(), world);
+  // Lets the device fill the sky while the world is being batched.
+  glFlush();
   if (shot.camera) drawLayer(Layer::World, world);
   if (shot.wholeScreen) {
     the.flat.Draw(lists.backdrop, Pass2D::Onto::Scene);

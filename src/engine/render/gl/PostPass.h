@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/PostProfile.h"
 #include "engine/render/gl/ProgramCache.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -10,7 +8,8 @@
 namespace engine {
 
 /// Blooms the scene and brings it to the screen. All blurring happens at a quarter of the scene's
-/// width and less, so the only work at full size is the one composite.
+/// width and less, so the only work at full size is the one composite. It takes four passes
+/// whatever the radius, since even a tiny one makes a software rasteriser wait for all its threads.
 class PostPass {
  public:
   /// Prepares the glow for `Composite`; leaves another target bound. `unitScale` is in pixels of
@@ -21,20 +20,16 @@ class PostPass {
   void Composite(const RenderTarget& scene, const PostProfile& effects, Color flash);
 
  private:
-  /// Each is half as wide as the one before.
-  struct Level {
-    /// The scene's light at this size, and that blurred together with all wider levels.
-    RenderTarget light;
-    RenderTarget glow;
-  };
-
-  void Resize(glm::ivec2 sceneSize, std::size_t count);
-  /// Starts a pass that reads `source` at four places `spread` of its pixels from the middle.
-  const Program& Begin(const char* variant, const RenderTarget& source, float spread);
+  const Program& Begin(const char* variant, const RenderTarget& source, const RenderTarget& target);
 
   ProgramCache _programs;
   ScreenTriangle _triangle;
-  std::vector<Level> _levels;
+  // In the order in which they are drawn. 8 bits are far quicker to read, but too coarse once thin
+  // light has been spread widely.
+  RenderTarget _light{RenderTarget::Format::Color};
+  RenderTarget _coarseLight{RenderTarget::Format::FineColor};
+  RenderTarget _wideGlow{RenderTarget::Format::FineColor};
+  RenderTarget _glow{RenderTarget::Format::Color};
 };
 
 }  // namespace engine

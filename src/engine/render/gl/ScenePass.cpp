@@ -65,6 +65,17 @@ void SetBlending(const Batch& batch) {
   }
 }
 
+/// The mipmap that suits the middle of a globe. One for all of it is much quicker to read than one
+/// chosen for each pixel, and keeps the poles sharp.
+float MapLevel(const Batch& batch, Vec3 eye, float focalLength) {
+  constexpr float kSharpen = 0.35f;
+  if (!batch.mesh || !batch.material->texture) return 0;
+  const Sphere globe = batch.mesh->Bounds().Transformed(batch.matrix);
+  const float altitude = glm::distance(eye, globe.centre) - globe.radius;
+  const float texelsPerUnit = static_cast<float>(batch.material->texture->Width()) / (kTau * globe.radius);
+  return std::log2(std::max(texelsPerUnit * altitude / focalLength, 1.0f)) - kSharpen;
+}
+
 bool BindTextures(const Material& material) {
   TextureCache& textures = TextureCache::Current();
   return textures.Bind(material.texture.get(), 0) && textures.Bind(material.nightTexture.get(), 1);
@@ -81,7 +92,11 @@ void ScenePass::Draw(const Batcher& batcher) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  for (const Batch* batch : batcher.Batches()) Draw(*batch, setting);
+  for (const Batch* batch : batcher.Batches()) {
+    Draw(*batch, setting);
+    // A software rasteriser can fill the globe while this thread works through the small things.
+    if (batch->material->shader == Shader::Globe) glFlush();
+  }
 }
 
 void ScenePass::WarmUp() {
@@ -101,8 +116,7 @@ void ScenePass::WarmUp() {
 
 ScenePass::Setting ScenePass::SettingOf(const Batcher& batcher) {
   const View& view = batcher.CurrentView();
-  Setting setting{view.Projection() * view.WorldToView(), view.eye,
-                  view.rotation * kDefaultToLight};
+  Setting setting{view.Projection() * view.WorldToView(), view.eye, view.focalLength, view.rotation * kDefaultToLight};
   setting.hasDepth = std::any_of(batcher.Batches().begin(), batcher.Batches().end(),
                                  [](const Batch* batch) { return IsOpaque(*batch); });
 
@@ -149,7 +163,7 @@ const Program& ScenePass::UseProgram(const Batch& batch) {
   switch (batch.material->shader) {
     case Shader::Lit: return _programs.Use("surface.vert", "lit.frag", textured);
     case Shader::Glass: return _programs.Use("surface.vert", "glass.frag");
-    case Shader::Globe: return _programs.Use("surface.vert", "globe.frag");
+    case Shader::Globe: return _programs.Use("globe.vert", "globe.frag");
     case Shader::Atmosphere: return _programs.Use("surface.vert", "atmosphere.frag");
     case Shader::Liquid: return _programs.Use("surface.vert", "liquid.frag");
     default: return _programs.Use("surface.vert", "glow.frag", textured);
@@ -160,6 +174,7 @@ void ScenePass::SetSurfaceValues(const Program& program, const Batch& batch,
                                  const Setting& setting) {
   program.Set("uWorldToClip", setting.worldToClip);
   program.Set("uEye", setting.eye);
+ program.Set("uMapLevel", MapLevel(batch, setting.eye, setting.focalLength));
   program.Set("uToLight", setting.toLight);
   program.Set("uLight", setting.light);
   program.Set("uTime", ShaderTime());
