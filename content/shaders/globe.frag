@@ -6,7 +6,6 @@ in vec4 vSheen;
 in vec3 vAir;
 
 uniform sampler2D uTexture;
-uniform sampler2D uNightTexture;
 uniform float uMapLevel;
 
 out vec4 oColor;
@@ -14,16 +13,14 @@ out vec4 oColor;
 const vec3 kCityLight = vec3(1.15, 0.8, 0.4);
 
 void main() {
-  vec3 ground = textureLod(uTexture, vUv, uMapLevel).rgb;
+  vec4 map = textureLod(uTexture, vUv, uMapLevel);
+  vec3 ground = map.rgb;
   // The map's seas are nearly black; they get the blue that they have under a sky.
   float sea = clamp((ground.b - max(ground.r, ground.g * 0.9)) * 12.5 - 0.25, 0.0, 1.0);
   vec3 water = ground * vec3(0.5, 1.0, 0.9) + vec3(0.01, 0.09, 0.2);
   vec3 color = mix(ground * (1.5 - 0.55 * ground), water, sea) * vLight.rgb + vSheen.rgb * sea;
 
-  float city = 0.0;
-  if (vLight.a > 0.0) {
-    city = smoothstep(0.12, 0.7, textureLod(uNightTexture, vUv, uMapLevel).r) * vLight.a;
-  }
+  float city = smoothstep(0.12, 0.7, 1.0 - map.a) * vLight.a;
 
   float edge = 1.0 - vSheen.a * vSheen.a;
   float edge4 = edge * edge * edge * edge;

@@ -38,8 +38,7 @@ LineRenderer& AddLine(std::vector<Vec3> points, float width, Color color) {
 Object& AddGlobe() {
   const std::filesystem::path maps = Outside::AssetsFolder() / "maps";
   MeshRenderer& ground = AddMesh(Shapes::Sphere(kGlobeRadius, 64), Material::Create(Shader::Globe));
-  ground.material->texture = LoadTextureAsync(maps / "earth-day.jpg", kMapOptions);
-  ground.material->nightTexture = LoadTextureAsync(maps / "earth-night.jpg", kMapOptions);
+  ground.material->texture = LoadGlobeMapAsync(maps / "earth-day.jpg", maps / "earth-night.jpg");
   AddMesh(ground.mesh, Material::Create(Shader::Atmosphere)).Owner().SetParent(&ground.Owner());
   return ground.Owner();
 }

@@ -49,8 +49,8 @@ bool DrawAlike(Batch::Kind kind, const Material& a, const Material& b) {
   if (a.blendMode != b.blendMode || a.depthTest != b.depthTest || a.order != b.order) return false;
   return kind != Batch::Kind::Surface ||
          (a.shader == b.shader && a.doubleSided == b.doubleSided && a.texture == b.texture &&
-          a.nightTexture == b.nightTexture && a.emission == b.emission && a.fill == b.fill &&
-          a.reflectivity == b.reflectivity && a.rimPower == b.rimPower);
+          a.emission == b.emission && a.fill == b.fill && a.reflectivity == b.reflectivity &&
+          a.rimPower == b.rimPower);
 }
 
 bool IsInvisible(const Material& material, Color color) {
@@ -94,8 +94,8 @@ void Batcher::Collect(Layer layer, const View& view, bool smoothRims) {
   const Renderer* first = _globeRenderer.Get();
   if (first && first->IsLive()) Ask(*first, layer);
   for (const Renderer* renderer : Roster<Renderer>::All()) {
- if (renderer != first) Ask(*renderer, layer);
- }
+    if (renderer != first) Ask(*renderer, layer);
+  }
   for (const Flare& flare : _flares) DrawFlare(flare);
   PutInOrder();
 }

@@ -23,10 +23,11 @@ enum class Shader {
   Glass,
   /// A soft round glow that faces the camera, as wide as the mesh, or 1 unit without a mesh.
   Halo,
-  /// `texture` by day and `nightTexture` by night, with a haze of `emission` towards the edge.
+  /// Day and night from the `texture` of `LoadGlobeMapAsync`, with a haze of `emission` towards the
+  /// edge. It is lit at its vertices: give it a sphere of 48 to 64 segments.
   Globe,
   /// The air around a globe: give it the globe's own mesh and place. It reaches `thickness` radii
-  /// beyond.
+  /// beyond. With the globe's `emission` and a white `color`, the two meet without a seam.
   Atmosphere,
   /// Filled up to the level of the object's `LiquidVolume`, with a moving surface.
   Liquid,
@@ -59,7 +60,6 @@ struct Material {
   /// "_EmissionColor".
   Color emission = kBlack;
   std::shared_ptr<Texture> texture;
-  std::shared_ptr<Texture> nightTexture;
 
   /// "_Blend", 0 to 1.
   float blend = 0;

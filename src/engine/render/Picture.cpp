@@ -77,7 +77,8 @@ Picture Picture::Halved() const {
   std::uint8_t* target = half.pixels.data();
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
-      const std::uint8_t* source = pixels.data() + Offset(x * width / half.width, y * height / half.height);
+      const std::uint8_t* source =
+          pixels.data() + Offset(x * width / half.width, y * height / half.height);
       for (int channel = 0; channel < channels; ++channel, ++source) {
         *target++ = (source[0] + source[right] + source[down] + source[right + down] + 2) / 4;
       }

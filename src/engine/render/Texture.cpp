@@ -12,13 +12,30 @@ namespace engine {
 
 namespace {
 
+std::optional<Picture> DecodeFile(const std::filesystem::path& file) {
+  return Picture::Decode(platform::ReadFile(file).value_or(""));
+}
+
+std::optional<Picture> DecodeGlobeMap(const std::filesystem::path& day,
+                                      const std::filesystem::path& night) {
+  std::optional<Picture> map = DecodeFile(day);
+  const std::optional<Picture> lights = DecodeFile(night);
+  if (!map || !lights || lights->width != map->width || lights->height != map->height)
+    return std::nullopt;
+  for (std::size_t red = 0; red < map->pixels.size(); red += 4)
+    map->pixels[red + 3] = 255 - lights->pixels[red];
+  return map;
+}
+
 /// The picture, followed by its mipmaps if it is to have any. Empty when it cannot be read.
-std::vector<Picture> DecodeLevels(const std::filesystem::path& file, bool mipmaps) {
+std::vector<Picture> DecodeLevels(const std::function<std::optional<Picture>()>& decode,
+                                  bool mipmaps) {
   std::vector<Picture> levels;
-  std::optional<Picture> picture = Picture::Decode(platform::ReadFile(file).value_or(""));
+  std::optional<Picture> picture = decode();
   if (!picture) return levels;
   levels.push_back(std::move(*picture));
-  while (mipmaps && levels.back().width * levels.back().height > 1) levels.push_back(levels.back().Halved());
+  while (mipmaps && levels.back().width * levels.back().height > 1)
+    levels.push_back(levels.back().Halved());
   return levels;
 }
 
@@ -33,10 +50,11 @@ Texture::Texture(Picture picture, TextureOptions options) : _options(options) {
   Replace(std::move(picture));
 }
 
-Texture::Texture(const std::filesystem::path& file, TextureOptions options)
+Texture::Texture(const std::filesystem::path& file, std::function<std::optional<Picture>()> decode,
+                 TextureOptions options)
     : _options(options), _streaming(true) {
-  
-  _decoding = std::make_unique<Decoding>(Decoding{file, std::async(std::launch::async, DecodeLevels, file, options.mipmaps)});
+  _decoding = std::make_unique<Decoding>(Decoding{
+      file, std::async(std::launch::async, DecodeLevels, std::move(decode), options.mipmaps)});
   if (TextureCache::Exists()) TextureCache::Current().Prefetch(*this);
 }
 
@@ -95,7 +113,14 @@ void Texture::MarkStale(int firstRow, int endRow) {
 
 std::shared_ptr<Texture> LoadTextureAsync(const std::filesystem::path& file,
                                           TextureOptions options) {
-  return std::make_shared<Texture>(file, options);
+  return std::make_shared<Texture>(
+      file, [file] { return DecodeFile(file); }, options);
+}
+
+std::shared_ptr<Texture> LoadGlobeMapAsync(const std::filesystem::path& day,
+                                           const std::filesystem::path& night) {
+  return std::make_shared<Texture>(
+      day, [day, night] { return DecodeGlobeMap(day, night); }, kMapOptions);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -25,8 +26,10 @@ class Texture : public Tracked {
  public:
   explicit Texture(Picture picture, TextureOptions options = {});
 
-  /// Decodes a PNG or JPEG file on another thread; use `LoadTextureAsync`.
-  Texture(const std::filesystem::path& file, TextureOptions options);
+  /// Runs `decode` on another thread, and names `file` if that gives nothing. Use
+  /// `LoadTextureAsync`.
+  Texture(const std::filesystem::path& file, std::function<std::optional<Picture>()> decode,
+          TextureOptions options);
   ~Texture();
 
   /// 0 while the file is being decoded.
@@ -74,5 +77,10 @@ class Texture : public Tracked {
 /// a slice a frame, so that no frame stalls; what is drawn with it appears once it `IsReady`.
 std::shared_ptr<Texture> LoadTextureAsync(const std::filesystem::path& file,
                                           TextureOptions options = {});
+
+/// The same for the texture of a `Shader::Globe`, from two world maps of one size. The lights of
+/// the night are taken off the day's alpha channel, so that a pixel reads one map and not two.
+std::shared_ptr<Texture> LoadGlobeMapAsync(const std::filesystem::path& day,
+                                           const std::filesystem::path& night);
 
 }  // namespace engine

@@ -12,13 +12,6 @@
 namespace aurelith {
 namespace {
 
-constexpr Color kAir = Color::Hex(0x3f9bff);
-
-std::shared_ptr<Texture> LoadMap(const char* name) {
-  return LoadTextureAsync(Outside::AssetsFolder() / "maps" / name,
-                          {.mipmaps = true, .repeatX = true});
-}
-
 void BuildGlobe(std::shared_ptr<Material> surface) {
   Object& earth = Object::Create(MainLogic::kEarthName);
   earth.SetTag("Earth");
@@ -26,21 +19,21 @@ void BuildGlobe(std::shared_ptr<Material> surface) {
   earth.Add<SphereCollider>().radius = kGlobeRadius;
 
   auto& ground = earth.Add<MeshRenderer>();
-  ground.mesh = Shapes::Sphere(kGlobeRadius, 96);
+  ground.mesh = Shapes::Sphere(kGlobeRadius, 64);
   ground.material = std::move(surface);
 
   auto& air = earth.AddChild("Atmosphere").Add<MeshRenderer>();
   air.mesh = ground.mesh;
-  air.material = Material::Create(Shader::Atmosphere, kAir);
+  air.material = Material::Create(Shader::Atmosphere);
 }
 
 }  // namespace
 
 Routine LoadEarthScene() {
   const auto surface = Material::Create(Shader::Globe);
-  surface->texture = LoadMap("earth-day.jpg");
-  surface->nightTexture = LoadMap("earth-night.jpg");
-  co_await Until([&] { return surface->texture->IsReady() && surface->nightTexture->IsReady(); });
+  const std::filesystem::path maps = Outside::AssetsFolder() / "maps";
+  surface->texture = LoadGlobeMapAsync(maps / "earth-day.jpg", maps / "earth-night.jpg");
+  co_await Until([&] { return surface->texture->IsReady(); });
 
   Build([&] {
     BuildGlobe(surface);

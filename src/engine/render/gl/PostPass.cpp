@@ -25,7 +25,8 @@ void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, f
   for (RenderTarget* target : {&_coarseLight, &_wideGlow}) target->Resize(wideSize);
   const float reach = Clamp01((settings.radius - 1) / (kWidestRadius - 1));
 
-  const Program& extract = Begin(settings.antiFlicker ? "EXTRACT STEADY" : "EXTRACT", scene, _light);
+  const Program& extract =
+      Begin(settings.antiFlicker ? "EXTRACT STEADY" : "EXTRACT", scene, _light);
   extract.Set("uStep", 1.0f / sceneSize);
   extract.Set("uThreshold", settings.threshold);
   extract.Set("uKnee", std::max(settings.threshold * settings.softKnee, 1e-4f));
@@ -44,7 +45,8 @@ void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, f
   _wideGlow.BindAsTexture(1);
   gather.Set("uWideGlow", 1);
   gather.Set("uStep", 0.7f / tightSize);
-  gather.Set("uWeights", Vec2{1 - wideShare, wideShare} * (kBloomGain * std::max(settings.intensity, 0.0f)));
+  gather.Set("uWeights",
+             Vec2{1 - wideShare, wideShare} * (kBloomGain * std::max(settings.intensity, 0.0f)));
   _triangle.Draw();
 }
 
@@ -63,7 +65,8 @@ void PostPass::Composite(const RenderTarget& scene, const PostProfile& effects, 
   _triangle.Draw();
 }
 
-const Program& PostPass::Begin(const char* variant, const RenderTarget& source, const RenderTarget& target) {
+const Program& PostPass::Begin(const char* variant, const RenderTarget& source,
+                               const RenderTarget& target) {
   target.Bind();
   source.BindAsTexture(0);
   return _programs.Use("screen.vert", "bloom.frag", variant);

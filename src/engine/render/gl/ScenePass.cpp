@@ -72,13 +72,9 @@ float MapLevel(const Batch& batch, Vec3 eye, float focalLength) {
   if (!batch.mesh || !batch.material->texture) return 0;
   const Sphere globe = batch.mesh->Bounds().Transformed(batch.matrix);
   const float altitude = glm::distance(eye, globe.centre) - globe.radius;
-  const float texelsPerUnit = static_cast<float>(batch.material->texture->Width()) / (kTau * globe.radius);
+  const float texelsPerUnit =
+      static_cast<float>(batch.material->texture->Width()) / (kTau * globe.radius);
   return std::log2(std::max(texelsPerUnit * altitude / focalLength, 1.0f)) - kSharpen;
-}
-
-bool BindTextures(const Material& material) {
-  TextureCache& textures = TextureCache::Current();
-  return textures.Bind(material.texture.get(), 0) && textures.Bind(material.nightTexture.get(), 1);
 }
 
 }  // namespace
@@ -107,7 +103,6 @@ void ScenePass::WarmUp() {
   const std::shared_ptr<Material> material = Material::Create(way.shader);
   if (way.shader == Shader::Globe) {
     material->texture = std::make_shared<Texture>(Picture::Blank(3, 3), kMapOptions);
-    material->nightTexture = material->texture;
   }
   // A triangle without area.
   const Batch batch{way.kind, material.get(), {MeshVertex{}}, {0, 0, 0}};
@@ -116,7 +111,8 @@ void ScenePass::WarmUp() {
 
 ScenePass::Setting ScenePass::SettingOf(const Batcher& batcher) {
   const View& view = batcher.CurrentView();
-  Setting setting{view.Projection() * view.WorldToView(), view.eye, view.focalLength, view.rotation * kDefaultToLight};
+  Setting setting{view.Projection() * view.WorldToView(), view.eye, view.focalLength,
+                  view.rotation * kDefaultToLight};
   setting.hasDepth = std::any_of(batcher.Batches().begin(), batcher.Batches().end(),
                                  [](const Batch* batch) { return IsOpaque(*batch); });
 
@@ -133,7 +129,7 @@ ScenePass::Setting ScenePass::SettingOf(const Batcher& batcher) {
 void ScenePass::Draw(const Batch& batch, const Setting& setting) {
   const Material& material = *batch.material;
   const bool surface = batch.kind == Kind::Surface;
-  if (surface && !BindTextures(material)) return;
+  if (surface && !TextureCache::Current().Bind(material.texture.get())) return;
 
   const Program& program = UseProgram(batch);
   program.Set("uCovers", Covers(batch) ? 1.0f : 0.0f);
@@ -174,7 +170,7 @@ void ScenePass::SetSurfaceValues(const Program& program, const Batch& batch,
                                  const Setting& setting) {
   program.Set("uWorldToClip", setting.worldToClip);
   program.Set("uEye", setting.eye);
- program.Set("uMapLevel", MapLevel(batch, setting.eye, setting.focalLength));
+  program.Set("uMapLevel", MapLevel(batch, setting.eye, setting.focalLength));
   program.Set("uToLight", setting.toLight);
   program.Set("uLight", setting.light);
   program.Set("uTime", ShaderTime());
@@ -189,7 +185,6 @@ void ScenePass::SetSurfaceValues(const Program& program, const Batch& batch,
   program.Set("uModel", batch.matrix);
   program.Set("uNormalMatrix", NormalMatrix(batch.matrix));
   program.Set("uColor", batch.color);
-  program.Set("uNightTexture", 1);
   program.Set("uGlows", material.shader == Shader::Glow ? 1.0f : 0.0f);
   program.Set("uEmission", Rgb(material.emission));
   program.Set("uReflectivity", material.reflectivity);

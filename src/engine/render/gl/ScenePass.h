@@ -24,7 +24,7 @@ class ScenePass {
   struct Setting {
     Mat4 worldToClip;
     Vec3 eye;
- float focalLength = 1;
+    float focalLength = 1;
     Vec3 toLight;
     Vec3 light{1};
     /// Whether anything in the layer can hide anything else.

@@ -13,7 +13,8 @@ constexpr int kPixelsPerSlice = 1 << 19;
 /// Into the bound texture.
 void WriteRows(const Picture& picture, int level, int firstRow, int rows) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, picture.width, rows, picture.channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, picture.width, rows,
+                  picture.channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                   picture.pixels.data() + picture.Offset(0, firstRow));
 }
 
@@ -61,8 +62,11 @@ void TextureCache::Allocate(Entry& entry) {
   entry = {entry.texture, GlHandle(GlHandle::Kind::Texture), picture.width, picture.height,
            picture.channels};
   glBindTexture(GL_TEXTURE_2D, entry.handle.Id());
-  const int levels = options.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(picture.width, picture.height)))) : 1;
-  glTexStorage2D(GL_TEXTURE_2D, levels, picture.channels == 1 ? GL_R8 : GL_RGBA8, picture.width, picture.height);
+  const int levels = options.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(
+                                           std::max(picture.width, picture.height))))
+                                     : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, picture.channels == 1 ? GL_R8 : GL_RGBA8, picture.width,
+                 picture.height);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, options.repeatX ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -91,7 +95,8 @@ void TextureCache::Upload(Entry& entry, int rows) {
 
   if (texture.Options().mipmaps && texture._mipmaps.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   int level = 0;
-  for (const Picture& mipmap : std::exchange(texture._mipmaps, {})) WriteRows(mipmap, ++level, 0, mipmap.height);
+  for (const Picture& mipmap : std::exchange(texture._mipmaps, {}))
+    WriteRows(mipmap, ++level, 0, mipmap.height);
   if (std::exchange(texture._streaming, false)) picture.pixels = std::vector<std::uint8_t>();
 }
 
