@@ -50,6 +50,7 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildSidebar(layers);
   BuildBeta(layers);
   BuildSettings(layers);
+  BuildMoon(layers);
   BuildPopup();
 
   // Last, so that its first frame has the last word on the pinch zoom.

@@ -9,6 +9,7 @@
 #include "app/shell/MainLogic.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/InputField.h"
@@ -121,6 +122,7 @@ void Rig::AwaitEarthScene() {
   while (!Object::Find(MainLogic::kEarthName)) {
     if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the Earth never loads");
     std::this_thread::sleep_for(2ms);
+    if (FrameRenderer::Exists()) FrameRenderer::Current().FinishLoading();
     Frame(0);
   }
 }

@@ -95,7 +95,10 @@ bool Pyramid::ActivateIfInactive() {
   return wasAtRest;
 }
 
-void Pyramid::GotoLocation() const { CameraControl::LookAtLatLong(_lat - kViewOffset, _lon); }
+void Pyramid::GotoLocation() const {
+// Ends the slow spin, which would carry the place off again.
+CameraControl::LookAtTransform(Owner());
+CameraControl::LookAtLatLong(_lat - kViewOffset, _lon); }
 
 void Pyramid::DeActivateInstant() {
   Assemble();

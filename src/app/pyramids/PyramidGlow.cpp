@@ -17,15 +17,16 @@ namespace {
 
 // Lengths are scene units at this distance of the camera, and grow with the root of the distance.
 constexpr float kUsualDistance = 155;
+constexpr float kSwell = 0.4f;  // Of an active pyramid.
 constexpr float kSizeStep = 0.002f;
-constexpr float kJewelScale = 0.32f;
+constexpr float kJewelScale = 0.35f;
 constexpr float kJewelHeight = 1.7f;
-constexpr float kEdgeWidth = 0.11f;
-constexpr float kBeamWidth = 0.26f;
+constexpr float kEdgeWidth = 0.1f;
+constexpr float kBeamWidth = 0.25f;
 constexpr float kTargetRadius = 3;
-constexpr float kShadowSize = 9;
+constexpr float kShadowSize = 11;
 constexpr float kHaloSize = 7;
-constexpr float kGlintSize = 9;
+constexpr float kGlintSize = 10;
 
 constexpr float kTurnSpeed = 14;  // Degrees per second.
 /// So many pyramids can be active before they start to share their light.
@@ -33,11 +34,11 @@ constexpr float kSmallCrowd = 8;
 /// A beam that passes the camera closer than this would fill the view, and is thinned.
 constexpr float kBeamClearance = 70;
 
-constexpr int kSparks = 14;
+constexpr int kSparks = 21;
 constexpr float kSparkLife = 2.6f;  // Seconds.
 constexpr float kSparkRise = 11;
 constexpr float kSparkSpread = 4.5f;
-constexpr float kSparkSize = 0.75f;
+constexpr float kSparkSize = 0.6f;
 
 /// The share of its full light that an active pyramid gives off.
 float CrowdShare() {
@@ -52,7 +53,8 @@ void PyramidGlow::OnStart() {
   _beam = _pyramid->_beam->Need<LineRenderer>();
   _color = LevelPalette::GetColorFromInt(_pyramid->_level);
   _phase = _pyramid->_lat + _pyramid->_lon;
-  for (MeshRenderer* face : _jewel->GetAllBelow<MeshRenderer>()) face->tint = _color;
+  // Squaring deepens the colour, so that the edges stand out on the faces.
+  for (MeshRenderer* face : _jewel->GetAllBelow<MeshRenderer>()) face->tint = _color * _color;
   for (LineRenderer* edge : _jewel->GetAllBelow<LineRenderer>()) {
     edge->SetColor(_color);
     _edges.emplace_back(edge);
@@ -63,11 +65,13 @@ void PyramidGlow::OnLateUpdate() {
   const Camera* camera = Camera::Main();
   if (!camera || !_pyramid) return;
   const Vec3 eye = camera->Owner().Position();
-  const float size = std::sqrt(glm::length(eye) / kUsualDistance);
+  const float size = std::sqrt(glm::length(eye) / kUsualDistance) * (1 + kSwell * Power());
   if (std::abs(size - _size) > kSizeStep) Resize(size);
   _jewel->Rotate(kUp, kTurnSpeed * Time::Delta());
   if (_beam && _beam->IsLive()) ShadeBeam(eye);
 }
+
+float PyramidGlow::Power() const { return _pyramid->Lift() * CrowdShare(); }
 
 void PyramidGlow::Resize(float size) {
   _size = size;
@@ -103,13 +107,12 @@ void PyramidGlow::Draw(Batcher& batcher) const {
     batcher.AddSprites({&sprite, 1}, shape, look);
   };
   const float breath = 0.5f + 0.5f * static_cast<float>(std::sin(1.7 * Time::Now() + _phase));
-  const float power = _pyramid->Lift() * CrowdShare();
-  draw(SpriteShape::Halo, kShadowSize, kWhite, *_shadow);
-  draw(SpriteShape::Halo, kHaloSize * (1 + power), _color.WithAlpha(0.3f + 0.15f * breath),
+  const float power = Power();
+  draw(SpriteShape::Round, kShadowSize, kWhite, *_shadow);
+  draw(SpriteShape::Halo, kHaloSize * (1 + power / 2), _color.WithAlpha(0.3f + 0.15f * breath),
        *material);
   if (power <= 0) return;
-  draw(SpriteShape::Star, kGlintSize * power * (1 + 0.2f * breath), Lerp(_color, kWhite, 0.4f),
-       *material);
+  draw(SpriteShape::Star, kGlintSize * power * (1 + 0.2f * breath), Lerp(_color, kWhite, 0.4f), *_sparkle);
   DrawSparks(batcher, power * shown);
 }
 
@@ -127,7 +130,7 @@ void PyramidGlow::DrawSparks(Batcher& batcher, float strength) const {
                  kSparkSize * _size,
                  Lerp(kWhite, _color, 0.7f).WithAlpha(strength * std::sin(kPi * age))};
   }
-  batcher.AddSprites({sparks.data(), count}, SpriteShape::Round, *material);
+  batcher.AddSprites({sparks.data(), count}, SpriteShape::Round, *_sparkle);
 }
 
 }  // namespace aurelith

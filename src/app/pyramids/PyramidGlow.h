@@ -22,6 +22,8 @@ class PyramidGlow : public Renderer {
   Ref<SphereCollider> _target;
   /// Blends the shadow that sets the jewel off against bright land.
   std::shared_ptr<Material> _shadow;
+  /// For what glitters in front of the jewel; `material` is for the halo behind it.
+  std::shared_ptr<Material> _sparkle;
 
   Sphere Bounds() const override;
   void Draw(Batcher& batcher) const override;
@@ -30,6 +32,8 @@ class PyramidGlow : public Renderer {
   void OnStart() override;
   void OnLateUpdate() override;
 
+  /// From 0 at rest to 1 when it is open and has few rivals.
+  float Power() const;
   void Resize(float size);
   void ShadeBeam(const Vec3& eye);
   void DrawSparks(Batcher& batcher, float strength) const;

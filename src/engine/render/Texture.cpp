@@ -1,25 +1,21 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
+#include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/render/PictureLoad.h"
 #include "engine/render/gl/TextureCache.h"
-#include "platform/Files.h"
 
 namespace engine {
 
 namespace {
 
-std::optional<Picture> DecodeFile(const std::filesystem::path& file) {
-  return Picture::Decode(platform::ReadFile(file).value_or(""));
-}
 
 std::optional<Picture> DecodeGlobeMap(const std::filesystem::path& day,
                                       const std::filesystem::path& night) {
-  std::optional<Picture> map = DecodeFile(day);
-  const std::optional<Picture> lights = DecodeFile(night);
+  std::optional<Picture> map = PictureLoad::Decode(day);
+  const std::optional<Picture> lights = PictureLoad::Decode(night);
   if (!map || !lights || lights->width != map->width || lights->height != map->height)
     return std::nullopt;
   for (std::size_t red = 0; red < map->pixels.size(); red += 4)
@@ -27,24 +23,9 @@ std::optional<Picture> DecodeGlobeMap(const std::filesystem::path& day,
   return map;
 }
 
-/// The picture, followed by its mipmaps if it is to have any. Empty when it cannot be read.
-std::vector<Picture> DecodeLevels(const std::function<std::optional<Picture>()>& decode,
-                                  bool mipmaps) {
-  std::vector<Picture> levels;
-  std::optional<Picture> picture = decode();
-  if (!picture) return levels;
-  levels.push_back(std::move(*picture));
-  while (mipmaps && levels.back().width * levels.back().height > 1)
-    levels.push_back(levels.back().Halved());
-  return levels;
-}
 
 }  // namespace
 
-struct Texture::Decoding {
-  std::filesystem::path file;
-  std::future<std::vector<Picture>> result;
-};
 
 Texture::Texture(Picture picture, TextureOptions options) : _options(options) {
   Replace(std::move(picture));
@@ -53,8 +34,7 @@ Texture::Texture(Picture picture, TextureOptions options) : _options(options) {
 Texture::Texture(const std::filesystem::path& file, std::function<std::optional<Picture>()> decode,
                  TextureOptions options)
     : _options(options), _streaming(true) {
-  _decoding = std::make_unique<Decoding>(Decoding{
-      file, std::async(std::launch::async, DecodeLevels, std::move(decode), options.mipmaps)});
+  _decoding = std::make_unique<PictureLoad>(file, std::move(decode), options.mipmaps);
   if (TextureCache::Exists()) TextureCache::Current().Prefetch(*this);
 }
 
@@ -84,25 +64,16 @@ void Texture::Replace(Picture picture) {
 bool Texture::IsReady() { return IsDecoded() && !(_streaming && TextureCache::Exists()); }
 
 void Texture::WaitForDecoding() {
-  if (_decoding) _decoding->result.wait();
-  IsDecoded();
-}
-
-bool Texture::IsDecoded() {
-  if (!_decoding) return true;
-  if (_decoding->result.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
-    return false;
-  }
-  const auto decoding = std::move(_decoding);
-  std::vector<Picture> levels = decoding->result.get();
-  if (levels.empty()) {
-    Log::Error("The picture {} cannot be read", decoding->file.string());
-    levels.push_back({1, 1, 4, {0, 0, 0, 255}});
-  }
+  if (!_decoding) return;
+  std::vector<Picture> levels = std::exchange(_decoding, nullptr)->Take();
   Replace(std::move(levels.front()));
   levels.erase(levels.begin());
   _mipmaps = std::move(levels);
-  return true;
+}
+
+bool Texture::IsDecoded() {
+  if (_decoding && _decoding->IsDone()) WaitForDecoding();
+  return !_decoding;
 }
 
 void Texture::MarkStale(int firstRow, int endRow) {
@@ -114,7 +85,7 @@ void Texture::MarkStale(int firstRow, int endRow) {
 std::shared_ptr<Texture> LoadTextureAsync(const std::filesystem::path& file,
                                           TextureOptions options) {
   return std::make_shared<Texture>(
-      file, [file] { return DecodeFile(file); }, options);
+      file, [file] { return PictureLoad::Decode(file); }, options);
 }
 
 std::shared_ptr<Texture> LoadGlobeMapAsync(const std::filesystem::path& day,

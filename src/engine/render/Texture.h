@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class PictureLoad;
+
 struct TextureOptions {
   /// For pictures that are shown much smaller than they are.
   bool mipmaps = false;
@@ -55,7 +57,6 @@ class Texture : public Tracked {
 
  private:
   friend class TextureCache;
-  struct Decoding;
 
   /// Takes over the decoded picture, if there is one by now.
   bool IsDecoded();
@@ -65,7 +66,7 @@ class Texture : public Tracked {
   /// Made along with a file's decoding, since the graphics device would stall a frame for them.
   std::vector<Picture> _mipmaps;
   TextureOptions _options;
-  std::unique_ptr<Decoding> _decoding;
+  std::unique_ptr<PictureLoad> _decoding;
   /// From a file, and not yet whole on the graphics device.
   bool _streaming = false;
   /// The rows that the graphics device has yet to be given.

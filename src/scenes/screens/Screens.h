@@ -28,6 +28,7 @@ void BuildBeta(const Layers& layers);
 /// Returns the column at the foot of the panel, for small print such as the build number.
 Rect& BuildSettings(const Layers& layers);
 
+void BuildMoon(const Layers& layers);
 void BuildPopup();
 
 void BuildIntro(const Layers& layers, bool skipIntro);

@@ -10,7 +10,7 @@ namespace {
 
 /// Just clear of the ground.
 constexpr float kLineRadius = kGlobeRadius + 0.15f;
-constexpr float kLineWidth = 0.12f;
+constexpr float kLineWidth = 0.1f;
 
 void BuildGrid(Object& object) {
   auto& grid = object.Add<EarthGrid>();
@@ -18,7 +18,7 @@ void BuildGrid(Object& object) {
   grid.startLatitude = -90;
   grid.maxLatitude = 90;
   grid.maxLongitude = 360;
-  grid.LineRendererMaterial = Material::Create(Shader::Glow, Theme::kText.WithAlpha(0.13f));
+  grid.LineRendererMaterial = Material::Create(Shader::Glow, Theme::kText.WithAlpha(0.1f));
   grid.GenerateLines();
   for (LineRenderer* line : object.GetAllBelow<LineRenderer>()) {
     line->SetWidth(kLineWidth);
@@ -31,7 +31,7 @@ void BuildNet(Object& object) {
   reference.Owner().Hide();
   reference.useWorldSpace = false;
   reference.SetWidth(kLineWidth);
-  reference.material = Material::Create(Shader::Glow, Theme::kAccent.WithAlpha(0.2f));
+  reference.material = Material::Create(Shader::Glow, Theme::kAccent.WithAlpha(0.14f));
 
   auto& net = object.Add<MeshToGlobalMap>();
   net._geometryMesh = Shapes::Icosahedron();

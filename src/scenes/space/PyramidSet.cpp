@@ -22,24 +22,21 @@ using SharedMaterial = std::shared_ptr<Material>;
 
 SharedMaterial Shared(const Material& material) { return std::make_shared<Material>(material); }
 
-/// All pyramids share these, and tint them. The shadow goes down first, and the light on top of it.
+/// All pyramids share these, and tint them. Shadow and halo go down first, and the jewel on top.
 struct Looks {
   SharedMaterial shadow = Shared({.blendMode = BlendMode::Alpha,
                                   .depthTest = false,
                                   .order = 1,
-                                  .color = Color::Hex(0x02030a, 1.3f)});
-  SharedMaterial glass = Shared({.shader = Shader::Glass,
-                                 .doubleSided = false,
-                                 .order = 2,
-                                 .color = kWhite.WithAlpha(0.55f),
-                                 .fill = 0.3f});
+                                  .color = Color::Hex(0x02030a)});
+  SharedMaterial glass = Shared({.shader = Shader::Glass, .blendMode = BlendMode::Alpha, .doubleSided = false, .order = 2, .color = kWhite.WithAlpha(0.92f), .fill = 0.3f, .rimPower = 2.5f});
   SharedMaterial liquid = Shared({.shader = Shader::Liquid,
                                   .doubleSided = false,
                                   .order = 2,
-                                  .color = kWhite.WithAlpha(0.6f)});
-  SharedMaterial edge = Shared({.order = 2, .color = kWhite.WithAlpha(0.8f)});
+                                  .color = kWhite.WithAlpha(0.45f)});
+  SharedMaterial edge = Shared({.order = 2, .color = kWhite.WithAlpha(0.62f)});
   SharedMaterial beam = Shared({.order = 2, .color = kWhite.Brighter(1.5f), .softness = 0.8f});
-  SharedMaterial light = Shared({.depthTest = false, .order = 2});
+  SharedMaterial sparkle = Shared({.depthTest = false, .order = 2});
+  SharedMaterial halo = Shared({.depthTest = false, .order = 1});
 };
 
 void AddLine(Object& object, const SharedMaterial& material) {
@@ -76,7 +73,7 @@ void BuildPyramid(Object& root, const Looks& looks) {
   pyramid._bottomMesh = AddFaces(*pyramid._bottomPyramid, "Faces", looks.glass);
   pyramid._topMesh = AddFaces(*pyramid._topPyramid, "Faces", looks.glass);
   AddLiquid(*pyramid._bottomPyramid, looks);
-  pyramid.pyramidOffset = 3;
+  pyramid.pyramidOffset = 3.6f;
   pyramid._levitationCurve = Ease::InOut;
   // Nearly all of the beam's length lies off the screen, so it starts slowly.
   pyramid._beamActivationCurve = Ease::InStrong;
@@ -85,7 +82,8 @@ void BuildPyramid(Object& root, const Looks& looks) {
   AddLine(*pyramid._beam, looks.beam);
 
   auto& glow = root.Add<PyramidGlow>();
-  glow.material = looks.light;
+  glow.material = looks.halo;
+  glow._sparkle = looks.sparkle;
   glow._shadow = looks.shadow;
   glow._jewel = jewel;
   glow._target = root.Add<SphereCollider>();
