@@ -22,7 +22,8 @@ class EarthRig : public test::Rig {
  public:
   EarthRig(const benchmark::State& state, Drawing drawing)
       : Rig({.stage = {.drawing = drawing}, .start = test::RigOptions::Start::SkipIntro}) {
-    platform::WriteFileAtomically(DataFolder() / kLocationsFile,
+    platform::WriteFileAtomically(
+        DataFolder() / kLocationsFile,
         test::LocationsKml(test::SpreadLocations(static_cast<int>(state.range()))));
     CameraControl::ZoomIn(kEarthViewDistance, 0.1f, 0);
     Settle();
@@ -56,7 +57,12 @@ void ActivePyramidsBehindTheList(benchmark::State& state) {
   rig.Run(3, 0.1f);
   MeasureFrames(state, rig);
 }
-BENCHMARK(ActivePyramidsBehindTheList)->Arg(40)->Arg(300)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ActivePyramidsBehindTheList)
+    ->Arg(40)
+    ->Arg(300)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// With their rows, and the first frame, in which they build their meshes and edges.
 void ReadAndPlaceLocations(benchmark::State& state) {
@@ -66,6 +72,11 @@ void ReadAndPlaceLocations(benchmark::State& state) {
     rig.Frame();
   }
 }
-BENCHMARK(ReadAndPlaceLocations)->Arg(300)->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndPlaceLocations)
+    ->Arg(300)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

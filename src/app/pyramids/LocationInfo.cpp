@@ -14,7 +14,8 @@ template <class Number>
 Number NumberIn(const nlohmann::json& value) {
   using Limits = std::numeric_limits<Number>;
   if (!value.is_number()) return 0;
-  return static_cast<Number>(std::clamp<double>(value.get<double>(), Limits::lowest(), Limits::max()));
+  return static_cast<Number>(
+      std::clamp<double>(value.get<double>(), Limits::lowest(), Limits::max()));
 }
 
 }  // namespace

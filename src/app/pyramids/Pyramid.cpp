@@ -96,9 +96,10 @@ bool Pyramid::ActivateIfInactive() {
 }
 
 void Pyramid::GotoLocation() const {
-// Ends the slow spin, which would carry the place off again.
-CameraControl::LookAtTransform(Owner());
-CameraControl::LookAtLatLong(_lat - kViewOffset, _lon); }
+  // Ends the slow spin, which would carry the place off again.
+  CameraControl::LookAtTransform(Owner());
+  CameraControl::LookAtLatLong(_lat - kViewOffset, _lon);
+}
 
 void Pyramid::DeActivateInstant() {
   Assemble();

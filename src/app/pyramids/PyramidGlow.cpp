@@ -112,7 +112,8 @@ void PyramidGlow::Draw(Batcher& batcher) const {
   draw(SpriteShape::Halo, kHaloSize * (1 + power / 2), _color.WithAlpha(0.3f + 0.15f * breath),
        *material);
   if (power <= 0) return;
-  draw(SpriteShape::Star, kGlintSize * power * (1 + 0.2f * breath), Lerp(_color, kWhite, 0.4f), *_sparkle);
+  draw(SpriteShape::Star, kGlintSize * power * (1 + 0.2f * breath), Lerp(_color, kWhite, 0.4f),
+       *_sparkle);
   DrawSparks(batcher, power * shown);
 }
 

@@ -20,8 +20,10 @@ std::vector<Picture> DecodeLevels(const std::function<std::optional<Picture>()>&
 
 }  // namespace
 
-PictureLoad::PictureLoad(std::filesystem::path file, std::function<std::optional<Picture>()> decode, bool mipmaps)
-    : _file(std::move(file)), _result(std::async(std::launch::async, DecodeLevels, std::move(decode), mipmaps)) {}
+PictureLoad::PictureLoad(std::filesystem::path file, std::function<std::optional<Picture>()> decode,
+                         bool mipmaps)
+    : _file(std::move(file)),
+      _result(std::async(std::launch::async, DecodeLevels, std::move(decode), mipmaps)) {}
 
 std::optional<Picture> PictureLoad::Decode(const std::filesystem::path& file) {
   return Picture::Decode(platform::ReadFile(file).value_or(""));

@@ -14,7 +14,8 @@ namespace engine {
 class PictureLoad {
  public:
   /// `decode` runs on that thread, so it must touch nothing but what it has copied.
-  PictureLoad(std::filesystem::path file, std::function<std::optional<Picture>()> decode, bool mipmaps);
+  PictureLoad(std::filesystem::path file, std::function<std::optional<Picture>()> decode,
+              bool mipmaps);
 
   /// Reads a PNG or JPEG file on the calling thread.
   static std::optional<Picture> Decode(const std::filesystem::path& file);

@@ -11,7 +11,6 @@ namespace engine {
 
 namespace {
 
-
 std::optional<Picture> DecodeGlobeMap(const std::filesystem::path& day,
                                       const std::filesystem::path& night) {
   std::optional<Picture> map = PictureLoad::Decode(day);
@@ -23,9 +22,7 @@ std::optional<Picture> DecodeGlobeMap(const std::filesystem::path& day,
   return map;
 }
 
-
 }  // namespace
-
 
 Texture::Texture(Picture picture, TextureOptions options) : _options(options) {
   Replace(std::move(picture));

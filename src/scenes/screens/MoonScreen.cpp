@@ -15,7 +15,8 @@ constexpr float kCardBottom = 10;
 constexpr float kMoonSize = 184;
 constexpr float kButtonMoonSize = 34;
 constexpr float kTextLeft = 250;
-constexpr TextStyle kFigures{.size = 17, .align = Anchor::kLeft, .lineSpacing = 1.55f, .wrap = false};
+constexpr TextStyle kFigures{
+    .size = 17, .align = Anchor::kLeft, .lineSpacing = 1.55f, .wrap = false};
 
 Image& MoonImage(Rect& parent, Vec2 anchor, Vec2 position, float size) {
   Image& image = parent.AddChild("Picture").Place(anchor, position, Vec2{size}).Add<Image>();
@@ -34,7 +35,8 @@ void BuildMoon(const Layers& layers) {
   widget.uiTransitionHelper = Sliding(card, {0, -kCardHeight - Theme::kMargin});
   widget.uiTransitionHelper->_startOut = true;
 
-  auto& pictures = Object::Create("Moon Pictures").Add<MoonPictures>(Outside::AssetsFolder() / "maps" / "moon.jpg");
+  auto& pictures = Object::Create("Moon Pictures")
+                       .Add<MoonPictures>(Outside::AssetsFolder() / "maps" / "moon.jpg");
   auto& calc = card.Add<MoonCalc>();
   calc._moonImages = pictures;
   calc._moonImage = MoonImage(card, Anchor::kLeft, {30, 0}, kMoonSize);

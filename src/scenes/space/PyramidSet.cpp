@@ -28,7 +28,13 @@ struct Looks {
                                   .depthTest = false,
                                   .order = 1,
                                   .color = Color::Hex(0x02030a)});
-  SharedMaterial glass = Shared({.shader = Shader::Glass, .blendMode = BlendMode::Alpha, .doubleSided = false, .order = 2, .color = kWhite.WithAlpha(0.92f), .fill = 0.3f, .rimPower = 2.5f});
+  SharedMaterial glass = Shared({.shader = Shader::Glass,
+                                 .blendMode = BlendMode::Alpha,
+                                 .doubleSided = false,
+                                 .order = 2,
+                                 .color = kWhite.WithAlpha(0.92f),
+                                 .fill = 0.3f,
+                                 .rimPower = 2.5f});
   SharedMaterial liquid = Shared({.shader = Shader::Liquid,
                                   .doubleSided = false,
                                   .order = 2,

@@ -1,5 +1,3 @@
-#include "app/pyramids/Pyramids.h"
-
 #include <algorithm>
 
 #include "app/catalogue/IntentionManager.h"
@@ -10,6 +8,7 @@
 #include "app/pyramids/Pyramid.h"
 #include "app/pyramids/PyramidAudioPlayer.h"
 #include "app/pyramids/PyramidDataLoader.h"
+#include "app/pyramids/Pyramids.h"
 #include "app/pyramids/SearchLocations.h"
 #include "app/shell/MainLogic.h"
 #include "engine/audio/AudioPlayer.h"
@@ -69,7 +68,8 @@ void Load(Rig& rig, const std::vector<PyramidData>& places) {
 TEST(Pyramids, MapMarkerAndCameraAgree) {
   Rig rig;
   const Mesh& globe = *Object::Find(MainLogic::kEarthName)->Need<MeshRenderer>().mesh;
-  const PyramidData places[] = {{"Giza", 30, 31.1f}, {"Machu Picchu", -13.2f, -72.5f}, {"Uluru", -25.3f, 131}};
+  const PyramidData places[] = {
+      {"Giza", 30, 31.1f}, {"Machu Picchu", -13.2f, -72.5f}, {"Uluru", -25.3f, 131}};
   for (const PyramidData& place : places) {
     SCOPED_TRACE(place.label);
     const Pyramid& pyramid = Named(place.label);
@@ -151,7 +151,10 @@ TEST(Pyramids, TheListIsSortedAndItsRowsWorkForASetLoadedWhileHidden) {
   Rig rig({.start = test::RigOptions::Start::SkipIntro});
   MainLogic::HidePyramids();
   Pyramids::Instance().Owner().SetLocalScale(0.5f);
-  Load(rig, {{"Zenith", 10, 90, 3, "Ruby"}, {"Éden", 40, 0, 7, "Ruby"}, {"Unlisted", 0, 0, 1, "Master"}, {"Oasis", -40, 0, 1, "amber"}});
+  Load(rig, {{"Zenith", 10, 90, 3, "Ruby"},
+             {"Éden", 40, 0, 7, "Ruby"},
+             {"Unlisted", 0, 0, 1, "Master"},
+             {"Oasis", -40, 0, 1, "amber"}});
   Pyramids::Instance().Owner().SetLocalScale(1);
   Pyramid& zenith = Named("Zenith");
   EXPECT_NEAR(zenith.Owner().Position().x, 42.35f, 0.01f);
