@@ -176,6 +176,11 @@ void CameraControl::sSetRotation(const Quat& rotation) {
 
 void CameraControl::LookAtTransform(Object&) { Instance().SetMode(CameraMode::ZoomAndRotate); }
 
+void CameraControl::ComeToRest() {
+  Instance().SetMode(CameraMode::ZoomAndRotate);
+  Instance()._willRotate = false;
+}
+
 void CameraControl::MoveToRotation(const Quat& rotation) {
   cRotate.Stop();
   cRotate = StartRoutine(cTurnTo(rotation));

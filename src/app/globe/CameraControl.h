@@ -60,6 +60,8 @@ class CameraControl : public Single<CameraControl> {
   static void sSetRotation(const Quat& rotation);
   /// Only ends the slow spin.
   static void LookAtTransform(Object& target);
+  /// Ends the automatic spin, and lets friction end that of a fast release.
+  static void ComeToRest();
   /// Turns the rig there in a second. Replaces a running turn.
   void MoveToRotation(const Quat& rotation);
 

@@ -1,6 +1,7 @@
 #include "app/scanners/PyramidScanner.h"
 
 #include "app/catalogue/ActivationDataLoader.h"
+#include "app/globe/CameraControl.h"
 #include "app/playback/MediaPlayerManager.h"
 #include "app/playback/VoiceAudioManager.h"
 #include "app/scanners/RingPulser.h"
@@ -50,6 +51,8 @@ void PyramidScanner::ActivateScannerAtLocation(Object& pyramid) {
   self._screenSpaceScannerOverlay->_worldSpaceTarget = pyramid;
   self._screenSpaceScannerOverlay->AnimateIn();
   self.StandOn(pyramid);
+  // From so near, the slowest spin would carry the pyramid off the screen before the scan is over.
+  CameraControl::ComeToRest();
   self.ScannerIn();
   self.StartPulse();
   self.Schedule(Random::Float(kShortestScan, kLongestScan), [&self] { self.ScanningCompleted(); });

@@ -24,7 +24,7 @@ constexpr float kPulseDelay = 3;
 constexpr float kVisualScale = 100;
 constexpr Vec3 kVisualSpin{0, 0, 1080};
 
-constexpr float kShufflingOpacity = 0.22f;
+constexpr float kShufflingOpacity = 0.28f;
 constexpr float kRevealTime = 0.8f;
 
 }  // namespace

@@ -18,6 +18,6 @@ std::optional<Extent> Text::MeasureContent(Axis axis, float width) {
   return Extent{height, height};
 }
 
-void Text::Draw(Painter& painter) { _block.Draw(painter, {{}, painter.Size()}, color); }
+void Text::Draw(Painter& painter) { _block.Draw(painter, {{}, painter.Size()}, color * ink); }
 
 }  // namespace engine

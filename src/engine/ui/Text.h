@@ -13,6 +13,9 @@ class Text final : public Graphic {
   explicit Text(std::string text = {}, const TextStyle& style = {}, Color tint = kWhite)
       : Graphic(tint), _block(std::move(text), style) {}
 
+  /// Multiplied by `color`, so that a label can keep a hue of its own while others fade it.
+  Color ink = kWhite;
+
   /// As it was set, tags included.
   const std::string& GetText() const { return _block.Source(); }
   void SetText(std::string text);

@@ -35,14 +35,15 @@ void FillCard(Rect& card, PyramidScanner& scanner) {
   scanner._bgSemiTrans = card.Add<Image>(Theme::Glass());
 
   Rect& header = card.AddChild("Header").SetSizeDelta({0, Theme::kTarget});
-  scanner._title = Label(header, "", Theme::Sized(Theme::kDisplay, 17));
+  scanner._title = Label(header, "", Theme::Sized(Theme::kDisplay, 16));
   IconButton(header, "Close", Icons::kClose,
              WithCloseClick(card.Owner(), &PyramidScanner::StopScanning))
       .Area()
       .Place(Anchor::kRight, {14, 0}, Vec2{Theme::kTarget});
 
   scanner._weRecommendFrequencies = Label(card, "", Theme::Sized(Theme::kScanResult, 16));
-  scanner._weRecommendFrequencies->Area().SetSizeDelta({0, 94});
+  scanner._weRecommendFrequencies->Area().SetSizeDelta({0, 102});
+  scanner._weRecommendFrequencies->ink = Theme::kGold;
   scanner._proceedButton =
       PillButton(
           card, "PROCEED",

@@ -31,6 +31,7 @@ void BuildControls(const Layers& layers, ScannerManager& scanner) {
   scanner._title = Line(screen, Theme::kDisplay, 372, 40);
   scanner._progress = Line(screen, Theme::kDisplay, 330, 40);
   scanner._weRecommendFrequencies = Line(screen, Theme::kScanResult, -304, 120);
+  scanner._weRecommendFrequencies->ink = Theme::kGold;
 
   Button& proceed =
       PillButton(screen, "PROCEED",

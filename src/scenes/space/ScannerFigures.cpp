@@ -8,6 +8,7 @@
 #include "app/scanners/RingPulser.h"
 #include "app/scanners/Scanner.h"
 #include "app/visuals/RotateAround.h"
+#include "engine/assets/Figures.h"
 #include "engine/render/Shapes.h"
 #include "scenes/Theme.h"
 
@@ -77,17 +78,18 @@ struct Ripples {
   float width;     ///< Of its line, in the units of its layer.
 };
 
+void AddLine(Object& object, const Stroke& stroke, Color color, float width) {
+  auto& line = object.Add<LineRenderer>();
+  line.positions = stroke.points;
+  line.loop = stroke.closed;
+  line.useWorldSpace = false;
+  line.SetColor(color);
+  line.SetWidth(width);
+}
+
 void BuildRipple(Object& ring, const Ripples& ripples) {
   constexpr int kCorners = 96;
-  auto& line = ring.Add<LineRenderer>();
-  for (int i = 0; i < kCorners; ++i) {
-    const float angle = glm::radians(360.0f * static_cast<float>(i) / kCorners);
-    line.positions.push_back(ripples.radius * Vec3{glm::cos(angle), glm::sin(angle), 0});
-  }
-  line.loop = true;
-  line.useWorldSpace = false;
-  line.SetWidth(ripples.width);
-  line.SetColor(kClear);
+  AddLine(ring, Figures::Polygon(ripples.radius, kCorners).front(), kClear, ripples.width);
 
   auto& fade = ring.Add<RingFade>();
   fade._endScale = ripples.endScale;
@@ -126,22 +128,10 @@ void AddSurface(Object& parent, std::string name, std::shared_ptr<Mesh> mesh,
   surface.material = std::move(material);
 }
 
-/// Its tip lies `height` up the y axis, or down it.
-void AddTetrahedron(Object& parent, float height, Color color) {
-  Vec3 corners[4] = {{0, height, 0}};
-  for (int i = 1; i < 4; ++i) {
-    corners[i] =
-        Euler(0, 120.0f * static_cast<float>(i), 0) * Vec3{0, -1, glm::sqrt(8.0f)} * (height / 3);
-  }
-  for (int from = 0; from < 4; ++from) {
-    for (int to = from + 1; to < 4; ++to) {
-      auto& edge = parent.AddChild("Edge").Add<LineRenderer>();
-      edge.positions = {corners[from], corners[to]};
-      edge.useWorldSpace = false;
-      edge.SetColor(color);
-      edge.SetWidth(2.6f);
-    }
-  }
+Object& AddEdges(Object& parent, const Figure& edges, Color color, float width) {
+  Object& solid = parent.AddChild("Edges");
+  for (const Stroke& edge : edges) AddLine(solid, edge, color, width);
+  return solid;
 }
 
 }  // namespace
@@ -157,8 +147,15 @@ void BuildScannerStar(Object& object) {
   Object& star = object.AddChild("Star");
   star.SetLocalRotation(Euler(-12, 0, 0));
   RotateAround::CreateComponent(star, {0, 360, 0}, 16);
-  AddTetrahedron(star, kHeight, Theme::kLuminescence);
-  AddTetrahedron(star, -kHeight, Theme::kAccent);
+
+  const Figure tetrahedron = Figures::Edges(Solid::Tetrahedron, kHeight);
+  Object& upright = star.AddChild("Upright");
+  upright.SetLocalRotation(Quat{glm::normalize(tetrahedron.front().points.front()), kUp});
+  AddEdges(upright, tetrahedron, Theme::kLuminescence, 2.6f);
+  AddEdges(upright, tetrahedron, Theme::kAccent, 2.6f).SetLocalScale(-1);
+  // Where the two cut through each other.
+  AddEdges(upright, Figures::Edges(Solid::Octahedron, kHeight / glm::sqrt(3.0f)),
+           Theme::kAmethyst.WithAlpha(0.8f), 1.4f);
   AddSurface(object, "Heart", Shapes::Quad(Vec2{kHeight}),
              Material::Create(Shader::Halo, Theme::kText.WithAlpha(0.6f)));
 }
