@@ -51,6 +51,8 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildBeta(layers);
   BuildSettings(layers);
   BuildMoon(layers);
+  BuildActivations(layers);
+  BuildLightPackets(layers);
   BuildPopup();
 
   // Last, so that its first frame has the last word on the pinch zoom.

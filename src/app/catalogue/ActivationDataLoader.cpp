@@ -7,12 +7,22 @@
 #include "engine/core/Outside.h"
 #include "engine/core/Random.h"
 #include "platform/Files.h"
+#include "app/catalogue/ActivationGroup.h"
+#include "engine/ui/Rect.h"
 
 namespace aurelith {
 namespace {
 
 int RandomIndex(const ActivationList& list) {
   return list.empty() ? 0 : Random::Int(0, static_cast<int>(list.size()));
+}
+
+ActivationGroup& MakeGroup(Object& parent, const ActivationMenuTree::Group& content) {
+  auto& group = Templates::Load(ActivationGroup::kTemplate).Instantiate<ActivationGroup>(&parent);
+  group.Owner().SetName(content.name);
+  group._activationGroupName = content.name;
+  group._activationData = content.activations;
+  return group;
 }
 
 }  // namespace
@@ -74,7 +84,29 @@ ActivationPtr ActivationDataLoader::LocationFrequencyByIndex(int index) {
 
 // ---- The menu
 
-void ActivationDataLoader::PopulateUI() { _menuBuilt.Raise(_catalogue.Listed()); }
+void ActivationDataLoader::PopulateUI() {
+  const ActivationList listed = _catalogue.Listed();
+  PopulateActivations(*_frequenciesContent, listed, /*clearOldData=*/true);
+  _menuBuilt.Raise(listed);
+}
+
+void ActivationDataLoader::PopulateActivations(Object& contentGroup, const ActivationList& activationDatas, bool clearOldData) {
+  if (clearOldData) contentGroup.DestroyChildren();
+  ActivationMenuTree tree = BuildMenuTree(activationDatas);
+  _subGroupNames = std::move(tree.subGroupNames);
+
+  // In an open panel a group would otherwise come to life before it has its title and records.
+  Build([&] {
+    for (const ActivationMenuTree::Group& topGroup : tree.topGroups) {
+      ActivationGroup& top = MakeGroup(contentGroup, topGroup);
+      for (const ActivationMenuTree::Group& subGroup : topGroup.subGroups) {
+        ActivationGroup& sub = MakeGroup(top._body->Owner(), subGroup);
+        sub._indentation = 1;
+        top._subActivationGroups.emplace_back(sub);
+      }
+    }
+  });
+}
 
 // ---- The scenes
 

@@ -35,7 +35,7 @@ float CaretX(TextBlock& text, std::size_t position) {
 }  // namespace
 
 InputField::InputField(const TextStyle& style)
-    : _shown({}, SingleLine(style)), _placeholder({}, SingleLine(style)) {}
+    : _shown({}, SingleLine(style)), _placeholder({}, SingleLine(style)), _alignment(style.align.x) {}
 
 void InputField::SetText(std::string_view text) {
   _editor.SelectAll();
@@ -113,7 +113,7 @@ void InputField::OnHold(Vec2 pixel, bool) { MoveCaretToPixel(pixel, true); }
 void InputField::MoveCaretToPixel(Vec2 pixel, bool select) {
   const Affine toScreen = Area().ToScreen();
   if (toScreen.Determinant() == 0) return;
-  const float x = toScreen.Inverse()(pixel).x - padding + _scroll;
+  const float x = toScreen.Inverse()(pixel).x - TextLeft();
   _editor.MoveTo(WholeLine(_shown).PositionAt(_shown.Shaped(), x), select);
   NoteEdit();
 }
@@ -126,6 +126,11 @@ void InputField::FollowCaret(float width) {
   _scroll = std::clamp(_scroll, 0.0f, std::max(WholeLine(_shown).size.x - width, 0.0f));
 }
 
+float InputField::TextLeft() {
+  const float spare = Area().Width() - 2 * padding - WholeLine(_shown).size.x;
+  return padding + std::max(spare, 0.0f) * _alignment - _scroll;
+}
+
 void InputField::Draw(Painter& painter) {
   const Box inner = Box{{}, painter.Size()}.Shrunk(Insets::Symmetric(padding, 0));
   if (inner.IsEmpty()) return;
@@ -136,7 +141,7 @@ void InputField::Draw(Painter& painter) {
     _scroll = 0;
   }
 
-  const float left = inner.min.x - _scroll;
+  const float left = TextLeft();
   const float halfHeight = _shown.Style().size * kCaretHeight / 2;
   const auto span = [&](float from, float to) {
     return Box{{left + std::min(from, to), inner.Centre().y - halfHeight},

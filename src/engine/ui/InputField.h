@@ -13,7 +13,8 @@ namespace engine {
 /// selection itself; an `Image` added to the object before it makes the frame.
 class InputField final : public Control {
  public:
-  /// Of the style, the size, weight and letter spacing count.
+  /// Of the style, the size, weight and letter spacing count, and for a text that fits, how it is
+  /// aligned from left to right.
   explicit InputField(const TextStyle& style = {});
 
   Color textColor = kWhite;
@@ -59,10 +60,13 @@ class InputField final : public Control {
   /// Brings the shown text in step with the editor, and lights the caret.
   void NoteEdit();
   void FollowCaret(float width);
+  /// Where the text begins, from the left edge of the rectangle.
+  float TextLeft();
 
   LineEditor _editor;
   TextBlock _shown;
   TextBlock _placeholder;
+  float _alignment;
   float _scroll = 0;  ///< Units of text that are hidden on the left.
   double _blinkStart = 0;
 };

@@ -20,6 +20,8 @@ struct TextStyle {
   float minSize = 0;
   /// Whether <b> and <size=80%> (or <size=20>) count. Any other tag is shown as it stands.
   bool rich = true;
+  /// Dims what a size tag has made smaller than the rest: a second line below a title.
+  float smallOpacity = 1;
 
   bool operator==(const TextStyle&) const = default;
 };

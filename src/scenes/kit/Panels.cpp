@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Culture.h"
+#include "app/widgets/EmptyListNote.h"
 
 namespace aurelith {
 namespace {
@@ -52,6 +53,12 @@ PanelParts SidePanel(Rect& parent, const std::string& title, Action close) {
   Rect& list = ScrollingColumn(column, {.padding = {.bottom = 12}, .spacing = Theme::kGap});
   Flexible(*list.Parent());
   return {root, column, list};
+}
+
+void NoteWhileEmpty(Rect& list, std::string text) {
+  Text& note = Label(*list.Parent(), std::move(text), Theme::Aligned(Theme::kBody, Anchor::kTop), Theme::kDimText);
+  note.Area().Fill({.top = 2 * Theme::kPadding});
+  list.Add<EmptyListNote>()._note = note.Owner();
 }
 
 Rect& Card(Rect& parent, std::string name, float width) {

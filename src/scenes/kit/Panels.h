@@ -28,6 +28,9 @@ struct PanelParts {
 /// A sheet of glass that slides in from the left edge. It is named after its title and " Panel".
 PanelParts SidePanel(Rect& parent, const std::string& title, Action close);
 
+/// Says `text` quietly in the place of a side panel's list, while that holds nothing.
+void NoteWhileEmpty(Rect& list, std::string text);
+
 /// A rounded column of glass that is as high as its content, as far as the screen allows.
 Rect& Card(Rect& parent, std::string name, float width = Theme::kCardWidth);
 

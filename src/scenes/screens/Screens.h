@@ -29,6 +29,11 @@ void BuildBeta(const Layers& layers);
 Rect& BuildSettings(const Layers& layers);
 
 void BuildMoon(const Layers& layers);
+/// The activation menu, and the Dudorov Chronos and Vizeriva Riruvizav panels.
+void BuildActivations(const Layers& layers);
+
+void BuildLightPackets(const Layers& layers);
+
 void BuildPopup();
 
 void BuildIntro(const Layers& layers, bool skipIntro);

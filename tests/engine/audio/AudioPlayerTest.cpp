@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cmath>
 
 #include "engine/audio/AudioPlayer.h"
@@ -51,6 +53,26 @@ TEST_F(AudioPlayerTest, ALoopHasNoGapEvenWhileNoFrameRuns) {
   EXPECT_LT(SharpestBend(heard), kInaudibleBend);
   EXPECT_NEAR(Peak(std::span(heard).last(500)), 0.5f, 0.02f);
   EXPECT_NEAR(player.PlaybackTime(), 0.1f, 0.001f);
+}
+
+TEST_F(AudioPlayerTest, ATenMinuteClipIsStreamed) {
+  const auto peakMegabytes = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+  };
+  const long before = peakMegabytes();
+  AudioPlayer& player = AddPlayer("ten-minutes-tone-at-both-ends.ogg");
+  player.Play();
+  EXPECT_NEAR(Peak(Listen(1)), 0.5f, 0.05f);
+  // Decoded, it would take 110 even as 16-bit samples.
+  EXPECT_LT(peakMegabytes() - before, 30);
+
+  for (int second = 1; second < 599; ++second) {
+    AudioSystem::Current().Advance(1);
+    AudioSystem::Current().TakeRecording();
+  }
+  EXPECT_NEAR(Peak(Listen(0.5f)), 0.5f, 0.05f);
 }
 
 TEST_F(AudioPlayerTest, NothingThatCanBeDoneToAPlayerClicks) {

@@ -23,7 +23,7 @@ class LineBreaker {
         _glyphs(text.glyphs),
         _style(style),
         _room((width + kTolerance) / fontSize + style.letterSpacing),
-        _layout{.fontSize = fontSize} {}
+        _layout{.fontSize = fontSize, .smallOpacity = style.smallOpacity} {}
 
   TextLayout Run() && {
     for (std::size_t begin = 0; begin < _glyphs.size();) {
@@ -198,7 +198,7 @@ void TextLayout::Draw(Painter& painter, const ShapedText& text, const Box& box, 
     for (const auto& [glyph, x] : Place(text, *line)) {
       const Vec2 origin = start + Vec2{x, 0} + glyph->offset * fontSize;
       if (glyph->isSpace || origin.x < view.min.x || origin.x > view.max.x) continue;
-      painter.DrawGlyph(glyph->face, glyph->index, origin, fontSize * glyph->scale, color);
+      painter.DrawGlyph(glyph->face, glyph->index, origin, fontSize * glyph->scale, glyph->scale < 1 ? color.WithAlpha(color.a * smallOpacity) : color);
     }
   }
 }

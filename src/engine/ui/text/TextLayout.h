@@ -42,6 +42,7 @@ struct TextLayout {
   Vec2 size;
   float fontSize = 0;
   float tallestLine = 0;
+  float smallOpacity = 1;
   /// Something is cut off, or a word had to be divided.
   bool isCramped = false;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Template.h"
+
+namespace aurelith {
+
+/// What the light-packet panel tells about one packet. Those that play are catalogue records.
+struct LightPacket {
+  std::string _buttonText;  ///< The row's label and the popup's title.
+  std::string _informationText;
+  // The panel plays nothing and makes no scene, so it reads none of these.
+  engine::SharedClip _audio{};
+  engine::SharedClip _voice{};
+  engine::Template _PacketPrefab{};
+};
+
+}  // namespace aurelith

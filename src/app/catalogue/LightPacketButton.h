@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/Engine.h"
+#include "app/catalogue/LightPacket.h"
+
+namespace engine {
+class Text;
+}
+
+namespace aurelith {
+
+/// One row of the light-packet panel.
+class LightPacketButton : public Component {
+ public:
+  static constexpr const char* kTemplate = "Light Packets/LightPacket Button";
+
+  Ref<Text> _mainText;
+
+  /// Fills the row, and names its object after the packet.
+  void Setup(LightPacket lightPacket);
+
+  /// Shows the packet's text.
+  void ToggleFlyout();
+  /// Only closes the panel.
+  void ActivateLightPacket();
+
+ private:
+  LightPacket _lightPacket;
+};
+
+}  // namespace aurelith
