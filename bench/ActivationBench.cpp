@@ -5,10 +5,10 @@
 #include "app/catalogue/ActivationButton.h"
 #include "app/catalogue/ActivationDataLoader.h"
 #include "app/playback/MediaPlayerManager.h"
+#include "app/shell/PopupManager.h"
+#include "engine/assets/Templates.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/Rect.h"
-#include "engine/assets/Templates.h"
-#include "app/shell/PopupManager.h"
 #include "engine/ui/ScrollView.h"
 #include "support/Activations.h"
 
@@ -35,7 +35,12 @@ void ActivationMenuScroll(benchmark::State& state) {
     DrawFrame(rig);
   }
 }
-BENCHMARK(ActivationMenuScroll)->Arg(20)->Arg(1000)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ActivationMenuScroll)
+    ->Arg(20)
+    ->Arg(1000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// From a row's action to the end of the first drawn frame, once for each record of the sample
 /// catalogue, so that every scene and sky is met for the first time.

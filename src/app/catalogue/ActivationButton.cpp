@@ -36,7 +36,8 @@ void ActivationButton::Indent() {
 }
 
 void ActivationButton::AddSubtext() {
-  _mainText->SetText(fmt::format("{}\n<size=80%>{}</size>", _titleText, _activation->Subtext.Text()));
+  _mainText->SetText(
+      fmt::format("{}\n<size=80%>{}</size>", _titleText, _activation->Subtext.Text()));
   Owner().Need<LayoutElement>().SetHints(
       {.minHeight = kTwoLineHeight, .preferredHeight = kTwoLineHeight});
   _background->SetHeight(kTwoLineHeight);

@@ -1,14 +1,14 @@
 #include "app/catalogue/ActivationDataLoader.h"
 
+#include "app/catalogue/ActivationGroup.h"
 #include "app/catalogue/ActivationMenuTree.h"
 #include "app/catalogue/CatalogueFeed.h"
 #include "engine/assets/SceneBundle.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Outside.h"
 #include "engine/core/Random.h"
-#include "platform/Files.h"
-#include "app/catalogue/ActivationGroup.h"
 #include "engine/ui/Rect.h"
+#include "platform/Files.h"
 
 namespace aurelith {
 namespace {
@@ -90,7 +90,9 @@ void ActivationDataLoader::PopulateUI() {
   _menuBuilt.Raise(listed);
 }
 
-void ActivationDataLoader::PopulateActivations(Object& contentGroup, const ActivationList& activationDatas, bool clearOldData) {
+void ActivationDataLoader::PopulateActivations(Object& contentGroup,
+                                               const ActivationList& activationDatas,
+                                               bool clearOldData) {
   if (clearOldData) contentGroup.DestroyChildren();
   ActivationMenuTree tree = BuildMenuTree(activationDatas);
   _subGroupNames = std::move(tree.subGroupNames);

@@ -9,7 +9,9 @@ namespace aurelith {
 void LightPacketGroup::OnCreate() {
   _groupName->SetText(_lightPacketGroupName);
   for (const LightPacket& packet : _lightPackets) {
-    Templates::Load(LightPacketButton::kTemplate).Instantiate<LightPacketButton>(&*_body).Setup(packet);
+    Templates::Load(LightPacketButton::kTemplate)
+        .Instantiate<LightPacketButton>(&*_body)
+        .Setup(packet);
   }
   SetExpanded(_startExpanded);
 }

@@ -35,7 +35,9 @@ float CaretX(TextBlock& text, std::size_t position) {
 }  // namespace
 
 InputField::InputField(const TextStyle& style)
-    : _shown({}, SingleLine(style)), _placeholder({}, SingleLine(style)), _alignment(style.align.x) {}
+    : _shown({}, SingleLine(style)),
+      _placeholder({}, SingleLine(style)),
+      _alignment(style.align.x) {}
 
 void InputField::SetText(std::string_view text) {
   _editor.SelectAll();

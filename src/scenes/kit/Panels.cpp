@@ -1,5 +1,6 @@
 #include "scenes/kit/Panels.h"
 
+#include "app/widgets/EmptyListNote.h"
 #include "app/widgets/GenericUIGroup.h"
 #include "app/widgets/SlidingPopup.h"
 #include "app/widgets/UITransitionHelper.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Culture.h"
-#include "app/widgets/EmptyListNote.h"
 
 namespace aurelith {
 namespace {
@@ -56,7 +56,8 @@ PanelParts SidePanel(Rect& parent, const std::string& title, Action close) {
 }
 
 void NoteWhileEmpty(Rect& list, std::string text) {
-  Text& note = Label(*list.Parent(), std::move(text), Theme::Aligned(Theme::kBody, Anchor::kTop), Theme::kDimText);
+  Text& note = Label(*list.Parent(), std::move(text), Theme::Aligned(Theme::kBody, Anchor::kTop),
+                     Theme::kDimText);
   note.Area().Fill({.top = 2 * Theme::kPadding});
   list.Add<EmptyListNote>()._note = note.Owner();
 }

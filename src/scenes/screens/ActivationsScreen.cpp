@@ -67,7 +67,8 @@ void BuildGroup(Object& object) {
 /// Everything hangs from the top left corner, so that `Setup` can make the row higher or narrower.
 void BuildRow(Object& object) {
   Rect& root = Rect::Of(object).SetPivot(Anchor::kTopLeft);
-  root.Add<LayoutElement>(LayoutHints{.minHeight = kOneLineHeight, .preferredHeight = kOneLineHeight});
+  root.Add<LayoutElement>(
+      LayoutHints{.minHeight = kOneLineHeight, .preferredHeight = kOneLineHeight});
   auto& row = root.Add<ActivationButton>();
   row._currentActivation = ActivationDataLoader::Instance()._addToPlaylistSlot;
 
@@ -88,7 +89,8 @@ void BuildRow(Object& object) {
       .SetSizeDelta({-kLabelInset - Theme::kTarget, kOneLineHeight})
       .SetAnchoredPosition({kLabelInset, -kOneLineHeight});
 
-  Rect& rule = background.AddChild("Rule").Dock(Anchor::kBottom, 1, Insets::Symmetric(kLabelInset, 0));
+  Rect& rule =
+      background.AddChild("Rule").Dock(Anchor::kBottom, 1, Insets::Symmetric(kLabelInset, 0));
   rule.Add<Image>(Theme::kRaised).takesTouches = false;
 
   row._popupButton =
@@ -115,7 +117,9 @@ Panel& BuildShortList(Rect& layer, const std::string& title, void (MasterUI::*cl
     list.DestroyChildren();
     for (const ActivationPtr& record : listed) {
       if (record->MainGroup != title && record->SubGroup != title) continue;
-      Templates::Load(ActivationButton::kTemplate).Instantiate<ActivationButton>(&list).Setup(record, 0);
+      Templates::Load(ActivationButton::kTemplate)
+          .Instantiate<ActivationButton>(&list)
+          .Setup(record, 0);
     }
   };
   ActivationDataLoader::Instance()._menuBuilt.Add(Bind(panel.list, fill));
@@ -129,7 +133,8 @@ void BuildActivations(const Layers& layers) {
   Templates::Register(ActivationButton::kTemplate, BuildRow);
 
   MasterUI& ui = MasterUI::Instance();
-  const ActivationPanel menu = BuildPanel(layers.panels, "Activations", &MasterUI::CloseActivations);
+  const ActivationPanel menu =
+      BuildPanel(layers.panels, "Activations", &MasterUI::CloseActivations);
   ActivationDataLoader::Instance()._frequenciesContent = menu.list;
   ui._activationManager = menu.manager;
   ui._dezevozChronosManager =

@@ -27,8 +27,7 @@ void BuildRow(Object& object) {
 Object& BuildFoldControl(Image& header, LightPacketGroup& group, bool expands) {
   Rect& control = header.Area().AddChild(expands ? "Expand" : "Collapse");
   control.Add<Button>(Bind(group, &LightPacketGroup::SetExpanded, expands)).face = header;
-  Rect& arrow =
-      control.AddChild("End").Dock(Anchor::kRight, Theme::kTarget).AddChild("Arrow");
+  Rect& arrow = control.AddChild("End").Dock(Anchor::kRight, Theme::kTarget).AddChild("Arrow");
   arrow.Add<Icon>(Icons::kChevron, Theme::kDimText, 22.0f);
   arrow.Owner().SetLocalRotation(Euler(0, 0, expands ? -90 : 90));
   return control.Owner();

@@ -35,9 +35,8 @@ TEST(ActivationPanels, AMenuThatArrivesWhileItsPanelIsOpenShowsItsTitlesAndRows)
   rig.Settle();
   rig.Tap("Base/Header");
   rig.Settle();
-  EXPECT_THAT(rig.VisibleTexts(),
-              ElementsAre("ACTIVATIONS", "Ruby", "Turquoise", "Plain", "Base",
-                          "Deep\n<size=80%>Low</size>", "Light Packets"));
+  EXPECT_THAT(rig.VisibleTexts(), ElementsAre("ACTIVATIONS", "Ruby", "Turquoise", "Plain", "Base",
+                                              "Deep\n<size=80%>Low</size>", "Light Packets"));
 
   // A sub-group is inset on the left only, and the group around it has grown with it.
   const Box plain = rig.Find("Plain/Background").ScreenBounds();

@@ -1,6 +1,5 @@
-#include "app/playback/MediaPlayerManager.h"
-
 #include "app/catalogue/ActivationDataLoader.h"
+#include "app/playback/MediaPlayerManager.h"
 #include "app/shell/MainLogic.h"
 #include "engine/ui/Button.h"
 #include "support/Activations.h"

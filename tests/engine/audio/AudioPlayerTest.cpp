@@ -1,6 +1,6 @@
-#include <sys/resource.h>
-
 #include <cmath>
+
+#include <sys/resource.h>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"

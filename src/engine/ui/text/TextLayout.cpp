@@ -198,7 +198,8 @@ void TextLayout::Draw(Painter& painter, const ShapedText& text, const Box& box, 
     for (const auto& [glyph, x] : Place(text, *line)) {
       const Vec2 origin = start + Vec2{x, 0} + glyph->offset * fontSize;
       if (glyph->isSpace || origin.x < view.min.x || origin.x > view.max.x) continue;
-      painter.DrawGlyph(glyph->face, glyph->index, origin, fontSize * glyph->scale, glyph->scale < 1 ? color.WithAlpha(color.a * smallOpacity) : color);
+      painter.DrawGlyph(glyph->face, glyph->index, origin, fontSize * glyph->scale,
+                        glyph->scale < 1 ? color.WithAlpha(color.a * smallOpacity) : color);
     }
   }
 }
