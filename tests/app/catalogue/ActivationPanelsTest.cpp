@@ -94,6 +94,7 @@ TEST(ActivationPanels, LightPacketsAreReadAboutAndStartNothing) {
   const Vec2 besideThePanel{500, 480};
   const float distance = CameraControl::GetDistance();
   rig.Wheel(3, besideThePanel);
+  rig.Settle();
   EXPECT_NEAR(CameraControl::GetDistance(), distance, 1);
 
   rig.Tap("Hearth Light");
@@ -101,6 +102,7 @@ TEST(ActivationPanels, LightPacketsAreReadAboutAndStartNothing) {
   EXPECT_FALSE(rig.Sees("Hearth Light"));
   EXPECT_TRUE(MainLogic::AtEarth());
   rig.Wheel(3, besideThePanel);
+  rig.Settle();
   EXPECT_LT(CameraControl::GetDistance(), distance - 5);
 }
 
