@@ -21,6 +21,14 @@ inline constexpr IconShape kChevronUp{"M5 15L12 8L19 15", 1.7f};
 inline constexpr IconShape kChevronDown{"M5 9L12 16L19 9", 1.7f};
 inline constexpr IconShape kEllipsis{"M4.9 12H5.1M11.9 12H12.1M18.9 12H19.1", 3};
 
+inline constexpr IconShape kEnvelope{"M2.5 5H21.5V19H2.5ZM2.5 5.5L12 13L21.5 5.5"};
+inline constexpr IconShape kPin{"M8 3H16M9.5 3V9L6 14.5H18L14.5 9V3M12 14.5V21.5"};
+inline constexpr IconShape kPerson{"M8 7A4 4 0 0 1 16 7A4 4 0 0 1 8 7M4 21Q4 14 12 14Q20 14 20 21"};
+inline constexpr IconShape kCircles{
+    "M1.5 12A7 7 0 0 1 15.5 12A7 7 0 0 1 1.5 12M8.5 12A7 7 0 0 1 22.5 12A7 7 0 0 1 8.5 12"};
+inline constexpr IconShape kSignUp{"M3 21L4.5 15.5L16.5 3.5L20.5 7.5L8.5 19.5ZM14 21H21"};
+inline constexpr IconShape kCrown{"M4.5 19L2.5 7L8 11.5L12 4.5L16 11.5L21.5 7L19.5 19Z"};
+
 inline constexpr IconShape kFullscreen{"M3 9V3H9M15 3H21V9M21 15V21H15M9 21H3V15"};
 inline constexpr IconShape kLevels{"M5 20V15M12 20V10M19 20V4", 2};
 inline constexpr IconShape kShield{"M12 2.5L20 5.5V12Q20 18 12 21.5Q4 18 4 12V5.5Z"};

@@ -1,6 +1,9 @@
 #include "scenes/MainScene.h"
 
 #include "app/catalogue/ActivationDataLoader.h"
+#include "app/feeds/NotificationManager.h"
+#include "app/feeds/VersionManager.h"
+#include "app/feeds/WisdomKeepersDatabase.h"
 #include "app/shell/AppSettings.h"
 #include "app/shell/MainLogic.h"
 #include "app/shell/MasterUI.h"
@@ -27,6 +30,9 @@ void BuildManagers() {
   managers.Add<PlayerData>();
   auto& catalogue = managers.Add<ActivationDataLoader>();
   catalogue._sceneComponents = SceneComponents();
+  managers.Add<NotificationManager>();
+  managers.Add<VersionManager>();
+  managers.Add<WisdomKeepersDatabase>();
   managers.Add<MainLogic>()._activationDataLoader = catalogue;
   managers.Add<MasterUI>();
 }
@@ -46,10 +52,15 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildMainMenu(layers);
   BuildLocations(layers);
   BuildInformation(layers);
+  BuildWisdomKeepers(layers);
+  BuildMessages(layers);
   // After the other buttons of the top bar, so that its own is the right-most.
-  BuildSidebar(layers);
+  const Sidebar sidebar = BuildSidebar(layers);
+  BuildWebPanels(layers, sidebar);
+  BuildForms(sidebar);
+  BuildFeedReloads(sidebar);
   BuildBeta(layers);
-  BuildSettings(layers);
+  BuildVersionLine(BuildSettings(layers));
   BuildMoon(layers);
   BuildActivations(layers);
   BuildLightPackets(layers);

@@ -181,6 +181,13 @@ void Rig::OpenMenu(std::string_view row) {
   Settle();
 }
 
+void Rig::OpenFromSidebar(std::string_view row) {
+  Tap("Side Bar Button");
+  Tap(fmt::format("Side Bar/{}", row));
+  Settle();
+  FinishRequests();
+}
+
 Rect& Rig::Find(std::string_view name) {
   const std::vector<Rect*> found = Named(name);
   if (found.empty()) throw std::runtime_error(fmt::format("nothing is called \"{}\"", name));

@@ -63,6 +63,8 @@ class Rig : public RigSurroundings, public Stage {
   bool CanTap(std::string_view name);
   /// Opens the main menu, taps one of its rows and lets the panel slide in.
   void OpenMenu(std::string_view row);
+  /// The same for the side bar. It also waits for what the row fetches.
+  void OpenFromSidebar(std::string_view row);
 
   /// The rectangle of a shown control or label; throws when there is none.
   engine::Rect& Find(std::string_view name);

@@ -1,6 +1,9 @@
 #include "app/shell/IntroManager.h"
 
 #include "app/catalogue/ActivationDataLoader.h"
+#include "app/feeds/NotificationManager.h"
+#include "app/feeds/VersionManager.h"
+#include "app/feeds/WisdomKeepersDatabase.h"
 #include "app/globe/CameraControl.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/VoiceAudioManager.h"
@@ -76,9 +79,9 @@ Routine IntroManager::cFadeOut() {
 void IntroManager::StartFeeds() {
   ActivationDataLoader::Instance().UpdateData();
   PyramidDataLoader::Instance().UpdateData();
-  // PENDING(NotificationManager::UpdateData)
-  // PENDING(VersionManager::UpdateData)
-  // PENDING(WisdomKeepersDatabase::LoadMessages)
+  NotificationManager::Instance().UpdateData();
+  VersionManager::Instance().UpdateData();
+  WisdomKeepersDatabase::Instance().LoadMessages();
 }
 
 Routine IntroManager::cFadeImage(Graphic& image, float startAlpha, float endAlpha) {

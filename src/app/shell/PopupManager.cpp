@@ -82,6 +82,10 @@ PopupManager& PopupManager::Begin(const std::string& title, const Texts& bodyTex
   for (std::size_t i = 0; i < bodyTexts.size(); ++i) {
     Text& text = *popup._bodyTexts.at(i);
     text.SetText(platform::ReplaceAll(bodyTexts[i], "\\n", "\n"));
+    TextStyle style = text.Style();
+    // A form's labels line up with its fields; a lone text stands in the middle.
+    style.align = bodyTexts.size() > 1 ? Anchor::kTopLeft : Anchor::kTop;
+    text.SetStyle(style);
     SetShownWithRow(text, true);
   }
   return popup;

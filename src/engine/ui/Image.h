@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Fills its rectangle with a sprite, all of whose colours are multiplied by `color`. It takes
-/// touches, even when it is clear.
+/// touches, even when it is clear. With a texture that keeps its aspect, it asks a stack for the
+/// height that goes with its width, and gives way.
 class Image final : public Graphic {
  public:
   explicit Image(ImageStyle look = {}, Color tint = kWhite)
@@ -21,6 +22,7 @@ class Image final : public Graphic {
   Color highlight = kClear;
 
  private:
+  std::optional<Extent> MeasureContent(Axis axis, float width) override;
   void Draw(Painter& painter) override;
 };
 

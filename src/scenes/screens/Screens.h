@@ -22,6 +22,23 @@ void BuildLocations(const Layers& layers);
 /// With the voice tutorial, whose steps hang on the buttons of the main menu.
 void BuildInformation(const Layers& layers);
 
+void BuildWisdomKeepers(const Layers& layers);
+
+/// The messages button with its badge, and the card that it drops.
+void BuildMessages(const Layers& layers);
+
+/// The notice board and the resonance picture, which are filled from the web.
+void BuildWebPanels(const Layers& layers, const Sidebar& sidebar);
+
+/// The sign-up and contact forms, and the welcome to the community.
+void BuildForms(const Sidebar& sidebar);
+
+/// The developers' rows that start the messages, versions and wisdom feeds again.
+void BuildFeedReloads(const Sidebar& sidebar);
+
+/// This build's number, and the update check that goes by it.
+void BuildVersionLine(Rect& settingsFooter);
+
 /// The beta log and the thanks to the testers.
 void BuildBeta(const Layers& layers);
 

@@ -1,0 +1,39 @@
+#include "app/feeds/NotificationManager.h"
+#include "app/feeds/VersionManager.h"
+#include "app/feeds/WisdomKeepersDatabase.h"
+#include "scenes/screens/Screens.h"
+
+namespace aurelith {
+namespace {
+
+/// What the versions table is held against.
+constexpr int kBuildNumber = 1;
+
+}  // namespace
+
+void BuildVersionLine(Rect& settingsFooter) {
+  VersionManager& versions = VersionManager::Instance();
+  versions._currentAndroidVersion = kBuildNumber;
+  versions._currentIOSVersion = kBuildNumber;
+  versions._currentDesktopVersion = kBuildNumber;
+  versions._versionsLoadedCallback.Add(Bind(versions, &VersionManager::VersionsLoaded));
+
+  Rect& line = Row(settingsFooter, "Version", {.spacing = 5});
+  Label(line, "Aurelith build", Theme::kSmall, Theme::kDimText);
+  versions.versionText = Label(line, std::to_string(kBuildNumber), Theme::kSmall, Theme::kDimText);
+}
+
+void BuildFeedReloads(const Sidebar& sidebar) {
+  const auto addRows = [&](const std::string& feed, auto& loader, auto release, auto beta) {
+    sidebar.AddRow(sidebar.developer, Icons::kRestart, "Reload " + feed, Bind(loader, release));
+    sidebar.AddRow(sidebar.developer, Icons::kRestart, "Load beta " + feed, Bind(loader, beta));
+  };
+  addRows("messages", NotificationManager::Instance(), &NotificationManager::DownloadMessagesData,
+          &NotificationManager::DownloadBetaMessagesData);
+  addRows("versions", VersionManager::Instance(), &VersionManager::DownloadVersionData,
+          &VersionManager::DownloadBetaMessagesData);
+  addRows("wisdom", WisdomKeepersDatabase::Instance(), &WisdomKeepersDatabase::DownloadMessagesData,
+          &WisdomKeepersDatabase::DownloadBetaMessagesData);
+}
+
+}  // namespace aurelith

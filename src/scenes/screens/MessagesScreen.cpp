@@ -1,0 +1,93 @@
+#include "app/feeds/MessageSmall.h"
+#include "app/feeds/NotificationManager.h"
+#include "app/feeds/NotificationRSS.h"
+#include "app/widgets/WidgetContainer.h"
+#include "engine/ui/LayoutElement.h"
+#include "scenes/kit/PassingCard.h"
+#include "scenes/screens/Screens.h"
+
+namespace aurelith {
+namespace {
+
+constexpr float kCardTop = 92;
+/// More than the card is ever high.
+constexpr float kTravel = 620;
+constexpr float kHandleHeight = 30;
+
+constexpr TextStyle kRowText{.size = 18, .lineSpacing = 1.42f, .maxLines = 4};
+constexpr TextStyle kBadgeText{
+    .size = 14, .weight = FontWeight::Bold, .align = Anchor::kCentre, .wrap = false};
+
+/// Everything hangs on the button, so a row without a message takes no room.
+void BuildMessageRow(Object& object) {
+  Rect& root = Rect::Of(object).Add<VerticalStack>().Area();
+  auto& row = root.Add<MessageSmall>();
+  row._color = {Theme::kRaised, Theme::kRaised.WithAlpha(0.035f)};
+
+  Rect& button = Column(root, "Button", {.padding = {.bottom = Theme::kGap}});
+  row._button = button.Owner();
+  Rect& face = Column(button, "Face", {.padding = {20, 14, 44, 14}, .align = Anchor::kLeft});
+  face.Add<LayoutElement>(LayoutHints{.minHeight = 104});
+  row._bg = face.Add<Image>(ImageStyle{.radius = Theme::kRowRadius});
+  face.Add<Button>(WithOpenClick(object, Bind(row, &MessageSmall::ShowMessage)));
+  row._textMeshPro = Label(face, "", kRowText);
+
+  Image& dot = Dot(face, Theme::kAccent, 12);
+  dot.Area().Place(Anchor::kTopRight, {-20, -21}, Vec2{12});
+  dot.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
+  row._notificationIcon = dot;
+}
+
+void BuildBadge(Rect& button, NotificationManager& messages) {
+  constexpr float kSize = 24;
+  Rect& badge = Dot(button, Theme::kRuby, kSize).Area();
+  badge.Place(Anchor::kTopRight, {4, 4}, Vec2{kSize}).Owner().SetName("Badge");
+  messages._notificationCounter = badge.Owner();
+  messages._notificationCount = Label(badge, "", kBadgeText, kWhite);
+}
+
+void BuildFeed(Rect& card, NotificationManager& messages) {
+  Text& note =
+      Label(card, "No messages yet", Theme::Aligned(Theme::kRow, Anchor::kCentre), Theme::kDimText);
+  note.Area().SetSizeDelta({0, 80});
+
+  auto& feed = card.Add<NotificationRSS>();
+  feed._smallMessageBase = {"Message", &BuildMessageRow};
+  feed._feedRoot = Column(card, "Rows", {}).Owner();
+
+  Event<>& loaded = messages._messagesLoadedCallback;
+  loaded.Add(Bind(feed, &NotificationRSS::LoadMessages));
+  loaded.Add(Bind(messages, &NotificationManager::UpdateNotificationCounter));
+  loaded.Add(Bind(note, [&note] { note.Owner().SetShown(!NotificationManager::GetMessage(0)); }));
+}
+
+void BuildHandle(Rect& card, Action close) {
+  Rect& handle = card.AddChild("Close").SetSizeDelta({0, kHandleHeight});
+  handle.Add<Icon>(Icons::kChevronUp, Theme::kDimText, 22.0f);
+  handle.Add<Button>(std::move(close)).touchPadding = {.bottom = Theme::kTarget - kHandleHeight};
+}
+
+}  // namespace
+
+void BuildMessages(const Layers& layers) {
+  NotificationManager& messages = NotificationManager::Instance();
+  const PassingCard parts = AddPassingCard(layers.cards, "Messages Card");
+  auto& widget = parts.root.Add<WidgetContainer>();
+  widget.uiTransitionHelper = parts.transition;
+  const Action toggle = Bind(widget, &WidgetContainer::ShowHideToggle);
+
+  // The top bar stays within reach.
+  parts.beside.Area().Fill({.top = kCardTop});
+  parts.beside.onClick.Add(toggle);
+
+  Rect& card = parts.card.Place(Anchor::kTop, {0, -kCardTop}, {Theme::kCardWidth, 0});
+  card.Owner().Need<VerticalStack>().SetStyle({.padding = {14, 14, 14, 6}, .fitHeight = true});
+  parts.SlideFrom({0, kTravel});
+  BuildFeed(card, messages);
+  BuildHandle(card, toggle);
+
+  BuildBadge(RoundButton(layers.topLeft, "Messages Button", Icons::kEnvelope, toggle).Area(),
+             messages);
+}
+
+}  // namespace aurelith
