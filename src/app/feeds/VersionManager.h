@@ -34,7 +34,8 @@ class VersionManager : public Single<VersionManager, RemoteFeedLoader> {
 
   void DOwnloadNewFile() { DownloadNewFile(); }
 
-  /// Adds the rows of the working copy `name`, if there is one. Throws at a row that cannot be read.
+  /// Adds the rows of the working copy `name`, if there is one. Throws at a row that cannot be
+  /// read.
   void UpdateVersionFromSavedData(const std::string& name);
 
   /// Shows this build's number, and a notice that cannot be closed when a later one is required.

@@ -31,8 +31,9 @@ void ReadMessage(Rig& rig, int row) {
 
 std::string Badge(Rig& rig) {
   const Object& button = rig.Find("Messages Button").Owner();
-  return button.Children().front()->IsShown() ? rig.Find("Badge/Label").Owner().Need<Text>().GetText()
-                                              : "";
+  return button.Children().front()->IsShown()
+             ? rig.Find("Badge/Label").Owner().Need<Text>().GetText()
+             : "";
 }
 
 TEST(FeedScreens, ThePackagedBucketFillsEveryOneOfThem) {
