@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/core/LineLog.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/web/Web.h"
@@ -14,6 +17,21 @@ namespace test {
 using engine::Vec2;
 using Kind = platform::TouchEvent::Kind;
 
+namespace {
+
+/// The graphics driver is unloaded with its last window without freeing its tables, which the leak
+/// checker would hold against us. While it stays loaded they can still be reached.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr([](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      }, &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
+
 Stage::Stage(StageOptions options)
     : device(std::move(options.device)),
       _dataFolder(options.dataFolder.empty() ? _temporary.Path() : options.dataFolder),
@@ -23,6 +41,7 @@ Stage::Stage(StageOptions options)
   if (options.drawing != engine::Drawing::Off) {
     _window = std::make_unique<platform::Window>(
         platform::WindowOptions{.size = device.screenSize, .offscreen = true});
+ KeepLibrariesLoaded();
   }
   _application = std::make_unique<engine::Application>(engine::Application::Options{
       .outside = {device, _culture, _stored, _dataFolder, options.assetsFolder},
