@@ -23,11 +23,14 @@ namespace {
 /// checker would hold against us. While it stays loaded they can still be reached.
 void KeepLibrariesLoaded() {
   std::vector<std::string> names;
-  dl_iterate_phdr([](dl_phdr_info* library, std::size_t, void* list) {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* list) {
         static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
         return 0;
-      }, &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+      },
+      &names);
+  for (const std::string& name : names)
+    dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ Stage::Stage(StageOptions options)
   if (options.drawing != engine::Drawing::Off) {
     _window = std::make_unique<platform::Window>(
         platform::WindowOptions{.size = device.screenSize, .offscreen = true});
- KeepLibrariesLoaded();
+    KeepLibrariesLoaded();
   }
   _application = std::make_unique<engine::Application>(engine::Application::Options{
       .outside = {device, _culture, _stored, _dataFolder, options.assetsFolder},

@@ -40,12 +40,12 @@ void PyramidAudioPlayer::StopAllPlaying() {
 }
 
 void PyramidAudioPlayer::TweenVolume(float volume) {
-  constexpr float kFadeTime = 0.3f;
+  static const TweenOptions kFade{.duration = 0.3f};
   PyramidAudioPlayer& self = Instance();
   Source& first = self._pyramids.front();
   // Replacing the fade of a sound that is stopping would leave it humming with no pyramid.
   if (self._numPyramidsPlaying == 0 && first.player->IsPlaying()) return;
-  first.fade = Tween::Volume(*first.player, volume, {.duration = kFadeTime});
+  first.fade = Tween::Volume(*first.player, volume, kFade);
 }
 
 void PyramidAudioPlayer::OnStop(int index) {
