@@ -26,14 +26,14 @@ void BuildMessageRow(Object& object) {
 
   Rect& button = Column(root, "Button", {.padding = {.bottom = Theme::kGap}});
   row._button = button.Owner();
-  Rect& face = Column(button, "Face", {.padding = {20, 14, 44, 14}, .align = Anchor::kLeft});
+  Rect& face = Column(button, "Face", {.padding = {18, 14, 34, 14}, .align = Anchor::kLeft});
   face.Add<LayoutElement>(LayoutHints{.minHeight = 104});
   row._bg = face.Add<Image>(ImageStyle{.radius = Theme::kRowRadius});
   face.Add<Button>(WithOpenClick(object, Bind(row, &MessageSmall::ShowMessage)));
   row._textMeshPro = Label(face, "", kRowText);
 
   Image& dot = Dot(face, Theme::kAccent, 12);
-  dot.Area().Place(Anchor::kTopRight, {-20, -21}, Vec2{12});
+  dot.Area().Place(Anchor::kTopRight, {-18, -21}, Vec2{12});
   dot.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
   row._notificationIcon = dot;
 }
@@ -80,7 +80,8 @@ void BuildMessages(const Layers& layers) {
   parts.beside.Area().Fill({.top = kCardTop});
   parts.beside.onClick.Add(toggle);
 
-  Rect& card = parts.card.Place(Anchor::kTop, {0, -kCardTop}, {Theme::kCardWidth, 0});
+  Rect& card =
+      parts.card.Place(Anchor::kTopLeft, {Theme::kMargin, -kCardTop}, {Theme::kCardWidth, 0});
   card.Owner().Need<VerticalStack>().SetStyle({.padding = {14, 14, 14, 6}, .fitHeight = true});
   parts.SlideFrom({0, kTravel});
   BuildFeed(card, messages);

@@ -42,7 +42,7 @@ void BuildTextsAndFields(Rect& card, PopupManager& popup) {
     popup._bodyTexts.emplace_back(Label(Column(content, "Text Row"), "",
                                         Theme::Aligned(Theme::kBody, Anchor::kTop),
                                         Theme::kText.WithAlpha(0.86f)));
-    Rect& row = Column(content, "Field Row", {.padding = Insets::Symmetric(0, 12)});
+    Rect& row = Column(content, "Field Row", {.padding = {.top = 9, .bottom = 15}});
     InputField& field = TextField(row, fmt::format("Field {}", i));
     field.onSubmit.Add(Bind(popup, &Submit, std::ref(popup), i));
     popup._inputFields.emplace_back(field);
