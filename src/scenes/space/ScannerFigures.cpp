@@ -161,6 +161,11 @@ void BuildScannerStar(Object& object) {
 }
 
 RingPulser& BuildLocationRings(Object& object) {
+  // Dark glass below the rings, which would burn out to white over sand or ice.
+  const auto shade = Material::Create(Shader::Unlit, Theme::kPanel.WithAlpha(0.72f));
+  shade->blendMode = BlendMode::Alpha;
+  shade->order = -1;
+  AddSurface(object, "Shade", Shapes::Ring(1.22f, 2.4f), shade);
   return *BuildRings(object, kLocationRings, {.radius = 1, .endScale = 4, .width = 0.14f})
               ._ringPulser;
 }

@@ -14,7 +14,7 @@ Scanner& BuildScannerDial(Object& object);
 /// The turning star tetrahedron in its middle, in interface units.
 void BuildScannerStar(Object& object);
 
-/// The rings of the location scanner on `object`, 2.3 in radius and open around the pyramid.
+/// The rings of the location scanner on `object`, 2.4 in radius and open around the pyramid.
 RingPulser& BuildLocationRings(Object& object);
 
 /// A faint disc of light for them to stand on.
