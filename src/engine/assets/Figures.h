@@ -42,6 +42,9 @@ Stroke Rose(float innerRadius, float radius, int petals, int turns, float height
 /// Each axis swings `size` to both sides, `waves` times, ahead by `phase` degrees.
 Stroke Lissajous(Vec3 size, Vec3 waves, Vec3 phase, int points);
 
+/// A smooth line through one place or more.
+Stroke Path(const std::vector<Vec3>& through, int points);
+
 /// One stroke for each edge. The corners lie at `radius` from the centre, where those of the
 /// same solid from `Shapes` do.
 Figure Edges(Solid solid, float radius);

@@ -21,7 +21,8 @@ enum class Shape {
   Spiral,
   Helix,
   Rose,
-  Lissajous
+  Lissajous,
+  Path
 };
 
 constexpr int kPointsPerTurn = 72;
@@ -68,6 +69,14 @@ Stroke ReadLissajous(SceneRecord& record, float radius) {
                             ReadPointCount(record, glm::length(waves)));
 }
 
+Stroke ReadPath(SceneRecord& record) {
+  constexpr float kTurnsPerPlace = 0.06f;
+  const auto through = record.Need("through").As<std::vector<Vec3>>();
+  if (through.size() < 2) record.Need("through").Fail("needs two places or more");
+  return Figures::Path(through,
+                       ReadPointCount(record, kTurnsPerPlace * static_cast<float>(through.size())));
+}
+
 Figure ReadShape(SceneRecord& record) {
   const float radius = record.Get("radius", 1.0f);
   switch (const auto shape = record.Need("shape").As<Shape>()) {
@@ -81,6 +90,7 @@ Figure ReadShape(SceneRecord& record) {
       return {ReadSpiral(record, {.innerRadius = radius, .radius = radius, .height = 2 * radius})};
     case Shape::Rose: return {ReadRose(record, radius)};
     case Shape::Lissajous: return {ReadLissajous(record, radius)};
+    case Shape::Path: return {ReadPath(record)};
     default: return Figures::Edges(static_cast<Solid>(shape), radius);
   }
 }
@@ -91,23 +101,28 @@ Figure ReadFigure(SceneRecord& record) {
   Figure figure = ReadShape(record);
   const Quat rotation = record.Get("rotation", Quat{});
   const Vec3 center = record.Get("center", Vec3{});
+  const Vec3 stretch = record.Get("stretch", Vec3{1});
   for (Stroke& stroke : figure) {
     record.Value().Builder().Spend(record.Value(), stroke.points.size());
-    for (Vec3& point : stroke.points) point = center + rotation * point;
+    for (Vec3& point : stroke.points) point = center + rotation * (stretch * point);
   }
   return figure;
 }
 
-void ReadValue(const SceneValue& value, std::vector<Vec3>& points) {
+void ReadValue(const SceneValue& value, Stroke& stroke) {
   if (!value.Is(SceneValue::Kind::Record)) {
-    ReadValue<Vec3>(value, points);
+    ReadValue<Vec3>(value, stroke.points);
     return;
   }
   SceneRecord record(value);
   Figure figure = ReadFigure(record);
   record.Finish();
   if (figure.size() != 1) value.Fail("must be a shape that is drawn in one stroke");
-  points = std::move(figure.front().points);
+  stroke = std::move(figure.front());
+}
+
+void ReadValue(const SceneValue& value, std::vector<Vec3>& points) {
+  points = value.As<Stroke>().points;
 }
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/assets/SceneLooks.h"
 
+#include <algorithm>
+
+#include "engine/assets/Loft.h"
 #include "engine/assets/SceneBuilder.h"
 #include "engine/assets/SceneFigures.h"
+#include "engine/render/Envelope.h"
 #include "engine/render/LensFlare.h"
+#include "engine/render/LineWaves.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LiquidVolume.h"
@@ -16,7 +21,7 @@
 namespace engine {
 namespace {
 
-enum class MeshShape { Sphere, Box, Quad, Disc, Ring, Tetrahedron, Cube, Octahedron, Icosahedron };
+enum class MeshShape { Sphere, Box, Quad, Disc, Ring, Tetrahedron, Cube, Octahedron, Icosahedron, Loft };
 
 int ReadSegments(SceneRecord& record, int fallback) {
   constexpr int kFewest = 3;
@@ -24,6 +29,22 @@ int ReadSegments(SceneRecord& record, int fallback) {
   const int segments = record.GetCount("segments", fallback, kFewest);
   if (segments > kMost) record.Need("segments").Fail(fmt::format("is more than {}", kMost));
   return segments;
+}
+
+std::shared_ptr<Mesh> ReadLoft(SceneRecord& record) {
+  const SceneValue strokes = record.Need("strokes");
+  Loft loft{.strokes = strokes.As<Figure>()};
+  const auto isEmpty = [](const Stroke& stroke) { return stroke.points.empty(); };
+  if (loft.strokes.size() < 2 || std::ranges::any_of(loft.strokes, isEmpty)) {
+    strokes.Fail("needs two strokes or more, each with a point");
+  }
+  loft.rows = record.GetCount("rows", static_cast<int>(loft.strokes.size()), 2);
+  record.Read("across", loft.across);
+  record.Read("along", loft.along);
+  record.Read("streaks", loft.streaks);
+  // Paid for in advance, since a few numbers can ask for an enormous mesh.
+  strokes.Builder().Spend(strokes, (loft.rows + loft.strokes.size()) * loft.Columns());
+  return loft.MakeMesh();
 }
 
 std::shared_ptr<Mesh> ReadMeshShape(SceneRecord& record) {
@@ -42,6 +63,7 @@ std::shared_ptr<Mesh> ReadMeshShape(SceneRecord& record) {
     case MeshShape::Cube: return Shapes::Box(Vec3{2 * radius() * std::numbers::inv_sqrt3_v<float>});
     case MeshShape::Octahedron: return Shapes::Octahedron(radius());
     case MeshShape::Icosahedron: return Shapes::Icosahedron(radius());
+    case MeshShape::Loft: return ReadLoft(record);
   }
   return nullptr;
 }
@@ -95,9 +117,11 @@ void ReadValue(const SceneValue& value, std::shared_ptr<Mesh>& mesh) {
 
 void AddRenderComponents(ComponentRegistry& registry) {
   registry.Add<Label3D, Renderer>();
+  registry.Add<Envelope>();
   registry.Add<LensFlare>();
   registry.Add<Light>();
   registry.Add<LineRenderer>().ReadWith(ReadLine);
+  registry.Add<LineWaves>();
   registry.Add<LiquidVolume>();
   registry.Add<MeshRenderer, Renderer>();
   registry.Add<ParticleSystem, Renderer>()

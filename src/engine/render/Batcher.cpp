@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/render/Envelope.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 
@@ -90,6 +91,7 @@ void Batcher::Collect(Layer layer, const View& view, bool smoothRims) {
   _globes.clear();
   _spritesLeft = Graphics::Quality().spriteBudget;
   _flash = kClear;
+  GatherEnvelopes();
 
   const Renderer* first = _globeRenderer.Get();
   if (first && first->IsLive()) Ask(*first, layer);
@@ -102,6 +104,8 @@ void Batcher::Collect(Layer layer, const View& view, bool smoothRims) {
 
 void Batcher::Ask(const Renderer& renderer, Layer layer) {
   if (renderer.Owner().GetLayer() != layer) return;
+  _presence = PresenceOf(renderer.Owner());
+  if (!(_presence.tint.a > 0)) return;
   const bool hadGlobe = !_globes.empty();
   Guarded([&] { renderer.Draw(*this); }, &renderer.Owner());
   if (!hadGlobe && !_globes.empty()) _globeRenderer = renderer;
@@ -112,7 +116,7 @@ bool Batcher::IsSeen(const Sphere& bounds, const Material& material) const {
 }
 
 void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& material, Color tint) {
-  const Color color = material.color * tint;
+  const Color color = material.color * tint * _presence.tint;
   const Sphere bounds = mesh.Bounds().Transformed(matrix);
   if (IsInvisible(material, color) || !IsSeen(bounds, material)) return;
   if (material.shader == Shader::Globe && material.blendMode == BlendMode::Opaque) {
@@ -143,7 +147,10 @@ void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& mate
 void Batcher::AddLine(const Line& line, const Material& material, const Mat4* matrix) {
   const Color strongest = material.color * std::max(line.startColor.a, line.endColor.a);
   if (line.points.size() < 2 || IsInvisible(material, strongest)) return;
-  _projector.AddLine(BatchFor(Batch::Kind::Line, material), line, material, matrix);
+  Line shown = _presence.drawn < 1 ? DrawnPart(line) : line;
+  shown.startColor = shown.startColor * _presence.tint;
+  shown.endColor = shown.endColor * _presence.tint;
+  _projector.AddLine(BatchFor(Batch::Kind::Line, material), shown, material, matrix);
 }
 
 void Batcher::AddSprites(std::span<const Sprite> sprites, SpriteShape shape,
@@ -151,9 +158,10 @@ void Batcher::AddSprites(std::span<const Sprite> sprites, SpriteShape shape,
   Batch& batch = BatchFor(KindOf(shape), material);
   // Halos are part of a composition; only the many small sprites are rationed.
   const bool rationed = shape != SpriteShape::Halo;
+  const Color tint = material.color * _presence.tint;
   for (const auto& [position, size, color] : sprites) {
     if (rationed && _spritesLeft == 0) return;
-    if (_projector.AddSprite(batch, {position, size, color * material.color}) && rationed) {
+    if (_projector.AddSprite(batch, {position, size, color * tint}) && rationed) {
       --_spritesLeft;
     }
   }
@@ -169,7 +177,7 @@ void Batcher::AddLiquid(const Mesh& mesh, const Mat4& matrix, const Material& ma
   if (!(height > 0)) return;
 
   Batch& batch = BatchFor(Batch::Kind::Surface, material);
-  const std::span<MeshVertex> vertices = CopyInto(batch, mesh, matrix, material.color * tint);
+  const std::span<MeshVertex> vertices = CopyInto(batch, mesh, matrix, material.color * tint * _presence.tint);
   for (std::size_t i = 0; i < points.size(); ++i) {
     // In heights of the vessel: the way along the waves, and the depth below the surface.
     const Vec3 point = (points[i] - *lowest) / height;
@@ -186,7 +194,7 @@ void Batcher::AddAtmosphere(const Sphere& globe, const Material& material, Color
   const Vec3 centre = globe.centre + toEye * (sine * sine);
   const float radius = globe.radius * std::sqrt(1 - sine * sine);
   const Quat facing = LookRotation(toEye);
-  const Color color = material.color * tint;
+  const Color color = material.color * tint * _presence.tint;
   Batch& batch = BatchFor(Batch::Kind::Surface, material);
   for (int segment = 0; segment <= kAtmosphereSegments; ++segment) {
     const float angle = kTau * static_cast<float>(segment) / kAtmosphereSegments;
@@ -203,8 +211,46 @@ void Batcher::AddAtmosphere(const Sphere& globe, const Material& material, Color
   }
 }
 
+void Batcher::AddFlare(Flare flare) {
+  flare.color = flare.color * _presence.tint;
+  _flares.push_back(flare);
+}
+
 void Batcher::AddFlash(Color color) {
+  color = color * _presence.tint;
   if (color.a > _flash.a) _flash = color;
+}
+
+void Batcher::GatherEnvelopes() {
+  _enveloped.clear();
+  for (const Envelope* envelope : Roster<Envelope>::All()) {
+    Presence& presence = _enveloped[&envelope->Owner()];
+    presence = presence * envelope->CurrentPresence();
+  }
+}
+
+Presence Batcher::PresenceOf(const Object& object) const {
+  Presence presence;
+  if (_enveloped.empty()) return presence;
+  for (const Object* above = &object; above; above = above->Parent()) {
+    const auto found = _enveloped.find(above);
+    if (found != _enveloped.end()) presence = presence * found->second;
+  }
+  return presence;
+}
+
+Line Batcher::DrawnPart(const Line& line) {
+  const std::size_t count = line.points.size();
+  const std::size_t segments = line.loop ? count : count - 1;
+  const float reach = _presence.drawn * static_cast<float>(segments);
+  const std::size_t last = std::min(static_cast<std::size_t>(reach), segments - 1);
+  _drawnPoints.assign(line.points.data(), line.points.data() + last + 1);
+  _drawnPoints.push_back(
+      Lerp(line.points[last], line.points[(last + 1) % count], reach - static_cast<float>(last)));
+  Line part = line;
+  part.points = _drawnPoints;
+  part.loop = false;
+  return part;
 }
 
 Batch& Batcher::BatchFor(Batch::Kind kind, const Material& material) {

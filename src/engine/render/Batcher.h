@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/render/Presence.h"
 #include "engine/render/Projector.h"
 
 namespace engine {
 
+class Object;
 class Renderer;
 
 /// Gathers what the renderers of a layer show into few draw calls. It needs no graphics device.
@@ -25,7 +28,8 @@ class Batcher {
   /// What covers the whole picture; its alpha says how far.
   Color Flash() const { return _flash; }
 
-  // ---- For `Renderer::Draw`. All colours are multiplied by the material's.
+  // ---- For `Renderer::Draw`. All colours are multiplied by the material's, and by the tint of
+  // the envelopes around the renderer.
 
   /// What the layer is being seen from.
   const View& CurrentView() const { return _view; }
@@ -41,7 +45,7 @@ class Batcher {
   void AddLiquid(const Mesh& mesh, const Mat4& matrix, const Material& material, Color tint,
                  float level);
   void AddAtmosphere(const Sphere& globe, const Material& material, Color tint);
-  void AddFlare(const Flare& flare) { _flares.push_back(flare); }
+  void AddFlare(Flare flare);
   void AddFlash(Color color);
 
  private:
@@ -57,6 +61,9 @@ class Batcher {
   void Ask(const Renderer& renderer, Layer layer);
   /// Whether any of it can show.
   bool IsSeen(const Sphere& bounds, const Material& material) const;
+  void GatherEnvelopes();
+  Presence PresenceOf(const Object& object) const;
+  Line DrawnPart(const Line& line);
   Batch& BatchFor(Batch::Kind kind, const Material& material);
   Batch& NewBatch(Batch::Kind kind, const Material& material);
   void DrawFlare(const Flare& flare);
@@ -74,6 +81,10 @@ class Batcher {
   /// The renderer that last showed a globe. It is asked first, so that all that the globe hides can
   /// be left out.
   Ref<const Renderer> _globeRenderer;
+  std::unordered_map<const Object*, Presence> _enveloped;
+  /// Of the renderer that is drawing.
+  Presence _presence;
+  std::vector<Vec3> _drawnPoints;
   std::size_t _spritesLeft = 0;
   bool _smoothRims = true;
   Color _flash = kClear;

@@ -190,6 +190,7 @@ void Projector::AddRim(Batch& batch, const Mesh& mesh, const Mat4& matrix, Color
     return Vec2{seen} * (_view.focalLength / seen.z);
   };
   for (const auto& [from, to, inner] : mesh.Rim()) {
+    if (!(vertices[from].color.a > 0 || vertices[to].color.a > 0)) continue;
     const Vec3 a = Apply(toView, vertices[from].position);
     const Vec3 b = Apply(toView, vertices[to].position);
     const Vec3 c = Apply(toView, vertices[inner].position);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Field.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+
+/// A place on the smooth path through one point or more; `along` counts segments from the first.
+Vec3 SmoothPoint(std::span<const Vec3> points, bool loop, float along);
 
 /// A smooth path through points, sampled by fraction of its length.
 class Spline final : public Component {
@@ -27,9 +31,6 @@ class Spline final : public Component {
   Vec3 PositionAt(float fraction);
 
  private:
-  /// `along` counts segments from the first point.
-  Vec3 LocalPoint(float along) const;
-
   /// The length up to each of the evenly numbered samples.
   std::vector<float> _lengths;
 };
