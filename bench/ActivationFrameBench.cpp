@@ -9,9 +9,9 @@ namespace {
 using namespace aurelith;
 
 /// One catalogue row for each scene.
-constexpr const char* kRows[] = {"Ember",         "Red Earth",   "Steady Ground", "Four Directions",
-                                 "Hearth Light",  "Still Water", "Open Sky",      "Morning Light",
-                                 "Star Gate",     "Night Bloom", "Spiral Stair",  "Quiet Cocoon"};
+constexpr const char* kRows[] = {"Ember",        "Red Earth",   "Steady Ground", "Four Directions",
+                                 "Hearth Light", "Still Water", "Open Sky",      "Morning Light",
+                                 "Star Gate",    "Night Bloom", "Spiral Stair",  "Quiet Cocoon"};
 
 /// Whole frames of the app, with the bar, once the scene's late arrivals are there.
 void ActivationFrame(benchmark::State& state) {

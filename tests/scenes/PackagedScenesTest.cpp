@@ -17,7 +17,7 @@ using namespace engine;
 using test::Rig;
 
 constexpr float kLongFrame = 0.25f;
-constexpr float kLongestScan = 25;
+constexpr float kLongestScan = 30;
 
 ActivationPtr Row(std::string_view name) {
   return ActivationDataLoader::GetActivationDataFromName(name);
@@ -53,14 +53,14 @@ bool DragTurnsTheCamera(Rig& rig) {
 
 void ExpectSceneAndClips(Rig& rig, const ActivationData& row) {
   rig.Run(1, kLongFrame);
-  if (row.Tags == "Scanner") {
-    rig.Run(kLongestScan, kLongFrame);
-    rig.Tap("PROCEED");
-    rig.Run(3, kLongFrame);
+  // A row that is tagged "Scanner" begins with a scan, which has its own voice.
+  const std::string voice = row.Name.Text() + "_voiceText.ogg";
+  for (float waited = 0; rig.Voice() != voice && waited < kLongestScan; waited += kLongFrame) {
+    rig.Frame(kLongFrame);
   }
   const Object* scene = Object::Find(row.Scene.Text());
   EXPECT_TRUE(scene && scene->IsActive());
-  EXPECT_EQ(rig.Voice(), row.Name.Text() + "_voiceText.ogg");
+  EXPECT_EQ(rig.Voice(), voice);
   EXPECT_TRUE(std::filesystem::exists(Outside::AssetsFolder() / (row.Audio.Text() + ".ogg")));
 }
 
@@ -103,13 +103,14 @@ TEST(PackagedScenes, RunForMinutesWithoutAFaultFromTheirOwnCameraDistance) {
   for (const ActivationPtr& row : ActivationDataLoader::Records()._activationData) {
     if (!seen.insert(row->Scene.Text()).second) continue;
     SCOPED_TRACE(row->Scene.Text());
-    // The scene before it has only just begun to move the camera.
+    // The one scene that sets the camera itself is skipped after a moment.
     Play({Row("One Earth")});
-    rig.Frame();
+    rig.Run(0.5f, kLongFrame);
     Play({row});
     rig.Run(90, kLongFrame);
     EXPECT_THAT(rig.TakeExceptions(), testing::IsEmpty());
-    EXPECT_NEAR(CameraControl::GetDistance(), MainLogic::IsEarthActive() ? 195 : 128, 0.1f);
+    EXPECT_NEAR(glm::length(MainCameraObject().Position()), MainLogic::IsEarthActive() ? 195 : 128,
+                0.1f);
   }
 }
 

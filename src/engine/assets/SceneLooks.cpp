@@ -7,9 +7,9 @@
 #include "engine/assets/SceneFigures.h"
 #include "engine/render/Envelope.h"
 #include "engine/render/LensFlare.h"
-#include "engine/render/LineWaves.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LineWaves.h"
 #include "engine/render/LiquidVolume.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +21,18 @@
 namespace engine {
 namespace {
 
-enum class MeshShape { Sphere, Box, Quad, Disc, Ring, Tetrahedron, Cube, Octahedron, Icosahedron, Loft };
+enum class MeshShape {
+  Sphere,
+  Box,
+  Quad,
+  Disc,
+  Ring,
+  Tetrahedron,
+  Cube,
+  Octahedron,
+  Icosahedron,
+  Loft
+};
 
 int ReadSegments(SceneRecord& record, int fallback) {
   constexpr int kFewest = 3;

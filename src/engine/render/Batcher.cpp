@@ -177,7 +177,8 @@ void Batcher::AddLiquid(const Mesh& mesh, const Mat4& matrix, const Material& ma
   if (!(height > 0)) return;
 
   Batch& batch = BatchFor(Batch::Kind::Surface, material);
-  const std::span<MeshVertex> vertices = CopyInto(batch, mesh, matrix, material.color * tint * _presence.tint);
+  const std::span<MeshVertex> vertices =
+      CopyInto(batch, mesh, matrix, material.color * tint * _presence.tint);
   for (std::size_t i = 0; i < points.size(); ++i) {
     // In heights of the vessel: the way along the waves, and the depth below the surface.
     const Vec3 point = (points[i] - *lowest) / height;

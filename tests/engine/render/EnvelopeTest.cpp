@@ -68,8 +68,9 @@ TEST(Loft, JoinsStrokesOfAnyLengthAndRefusesWhatItCannotBuild) {
   EXPECT_THAT(cone.Vertices()[3], Near(Vec3{0, 0, 2}));
   EXPECT_THAT(cone.Colors()[3], Near(Color{0, 0, 1}));
 
-  for (const char* keys : {R"("strokes": [[[0, 0, 0]]])", R"("strokes": [[[0, 0, 0]], []])",
-                           R"("rows": 9000, "strokes": [{"shape": "Circle", "points": 9000}, [0]])"}) {
+  for (const char* keys :
+       {R"("strokes": [[[0, 0, 0]]])", R"("strokes": [[[0, 0, 0]], []])",
+        R"("rows": 9000, "strokes": [{"shape": "Circle", "points": 9000}, [0]])"}) {
     EXPECT_THROW(make(keys), SceneError) << keys;
   }
 }
