@@ -25,12 +25,19 @@ constexpr float kEdgeWidth = 0.1f;
 constexpr float kBeamWidth = 0.25f;
 constexpr float kTargetRadius = 3;
 constexpr float kShadowSize = 11;
+constexpr float kDotSize = 5;
 constexpr float kHaloSize = 7;
 constexpr float kGlintSize = 10;
 
 constexpr float kTurnSpeed = 14;  // Degrees per second.
 /// So many pyramids can be active before they start to share their light.
 constexpr float kSmallCrowd = 8;
+/// So many fit on the globe at their full size.
+constexpr float kRoomFor = 60;
+/// Size over distance at which a jewel is about three pixels wide, and a dot takes its place.
+constexpr float kSmallestJewel = 1.0f / 600;
+/// The `Facing` beyond which even an open jewel has set behind the globe.
+constexpr float kSetFacing = -0.5f;
 /// A beam that passes the camera closer than this would fill the view, and is thinned.
 constexpr float kBeamClearance = 70;
 
@@ -44,6 +51,17 @@ constexpr float kSparkSize = 0.6f;
 float CrowdShare() {
   return std::sqrt(kSmallCrowd /
                    std::max(kSmallCrowd, static_cast<float>(Pyramids::ActiveCount())));
+}
+
+/// The share of its full size that a pyramid has room for.
+float RoomShare() {
+  const auto count = static_cast<float>(Pyramids::Instance()._pyramids.size());
+  return std::sqrt(kRoomFor / std::max(kRoomFor, count));
+}
+
+/// 1 straight below the eye, 0 on the horizon, and negative behind it.
+float Facing(const Vec3& place, const Vec3& eye) {
+  return glm::dot(Normalized(place), Normalized(eye - place));
 }
 
 }  // namespace
@@ -65,13 +83,19 @@ void PyramidGlow::OnLateUpdate() {
   const Camera* camera = Camera::Main();
   if (!camera || !_pyramid) return;
   const Vec3 eye = camera->Owner().Position();
-  const float size = std::sqrt(glm::length(eye) / kUsualDistance) * (1 + kSwell * Power());
+  const float size = std::sqrt(glm::length(eye) / kUsualDistance) * RoomShare() * (1 + kSwell * Power());
   if (std::abs(size - _size) > kSizeStep) Resize(size);
-  _jewel->Rotate(kUp, kTurnSpeed * Time::Delta());
+  _jewel->SetShown(IsWorthDrawing(eye));
+  if (_jewel->IsShown()) _jewel->Rotate(kUp, kTurnSpeed * Time::Delta());
   if (_beam && _beam->IsLive()) ShadeBeam(eye);
 }
 
 float PyramidGlow::Power() const { return _pyramid->Lift() * CrowdShare(); }
+
+bool PyramidGlow::IsWorthDrawing(const Vec3& eye) const {
+  const Vec3 place = Owner().Position();
+  return _size > kSmallestJewel * glm::distance(eye, place) && Facing(place, eye) > kSetFacing;
+}
 
 void PyramidGlow::Resize(float size) {
   _size = size;
@@ -97,8 +121,8 @@ void PyramidGlow::Draw(Batcher& batcher) const {
   if (!_pyramid) return;
   // The light ignores depth, which would cut it in half, and so it has to set at the horizon.
   constexpr float kHorizonFade = 0.2f;
-  const Vec3 centre = _jewel->Position();
-  const float facing = glm::dot(Normalized(centre), Normalized(batcher.CurrentView().eye - centre));
+  const Vec3 centre = Owner().TransformPoint(kForward * (kJewelHeight * _size));
+  const float facing = Facing(centre, batcher.CurrentView().eye);
   const float shown = Clamp01(0.5f + facing / kHorizonFade);
   if (shown <= 0) return;
 
@@ -106,6 +130,8 @@ void PyramidGlow::Draw(Batcher& batcher) const {
     const Sprite sprite{centre, size * _size, color.WithAlpha(color.a * shown)};
     batcher.AddSprites({&sprite, 1}, shape, look);
   };
+  if (!_jewel->IsShown()) return draw(SpriteShape::Round, kDotSize, _color, *material);
+
   const float breath = 0.5f + 0.5f * static_cast<float>(std::sin(1.7 * Time::Now() + _phase));
   const float power = Power();
   draw(SpriteShape::Round, kShadowSize, kWhite, *_shadow);

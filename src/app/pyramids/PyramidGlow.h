@@ -18,7 +18,7 @@ class Pyramid;
 /// location's colour, keeps it in proportion to the view, and surrounds it with light.
 class PyramidGlow : public Renderer {
  public:
-  Ref<Object> _jewel;  ///< Holds the halves. It turns slowly about its y axis.
+  Ref<Object> _jewel;  ///< Holds the halves. Turns slowly, and is hidden while it cannot be made out.
   Ref<SphereCollider> _target;
   /// Blends the shadow that sets the jewel off against bright land.
   std::shared_ptr<Material> _shadow;
@@ -34,6 +34,7 @@ class PyramidGlow : public Renderer {
 
   /// From 0 at rest to 1 when it is open and has few rivals.
   float Power() const;
+  bool IsWorthDrawing(const Vec3& eye) const;
   void Resize(float size);
   void ShadeBeam(const Vec3& eye);
   void DrawSparks(Batcher& batcher, float strength) const;
