@@ -10,6 +10,7 @@
 #include "app/globe/SilverEarthActivator.h"
 #include "app/globe/TransitionCamera.h"
 #include "app/globe/ZoomLimiter.h"
+#include "app/pyramids/PyramidVisual.h"
 #include "app/scanners/ColorPulse.h"
 #include "app/scanners/LinePingSystem.h"
 #include "app/scanners/Pulse.h"
@@ -57,6 +58,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/LiquidVolume.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Spline.h"
@@ -133,8 +135,8 @@ void AddSwitches(ComponentRegistry& registry) {
 }
 
 void AddVisuals(ComponentRegistry& registry) {
-  AddEach<DynaSphere, MeshToGlobalMap, Spriteling, Tesseract, TesseractLineFizzle, TetrahedronLR>(
-      registry);
+  AddEach<DynaSphere, PyramidVisual, MeshToGlobalMap, Spriteling, Tesseract, TesseractLineFizzle,
+          TetrahedronLR>(registry);
   registry.Add<MedicineWheel>()
       .Offer("GenerateInnerCircle", &MedicineWheel::GenerateInnerCircle)
       .Offer("GenerateOuterCircle", &MedicineWheel::GenerateOuterCircle);

@@ -40,6 +40,7 @@ constexpr float kSmallestJewel = 1.0f / 600;
 constexpr float kSetFacing = -0.5f;
 /// A beam that passes the camera closer than this would fill the view, and is thinned.
 constexpr float kBeamClearance = 70;
+constexpr float kFaintestBeam = 0.35f;
 
 constexpr int kSparks = 21;
 constexpr float kSparkLife = 2.6f;  // Seconds.
@@ -83,7 +84,8 @@ void PyramidGlow::OnLateUpdate() {
   const Camera* camera = Camera::Main();
   if (!camera || !_pyramid) return;
   const Vec3 eye = camera->Owner().Position();
-  const float size = std::sqrt(glm::length(eye) / kUsualDistance) * RoomShare() * (1 + kSwell * Power());
+  const float size =
+      std::sqrt(glm::length(eye) / kUsualDistance) * RoomShare() * (1 + kSwell * Power());
   if (std::abs(size - _size) > kSizeStep) Resize(size);
   _jewel->SetShown(IsWorthDrawing(eye));
   if (_jewel->IsShown()) _jewel->Rotate(kUp, kTurnSpeed * Time::Delta());
@@ -112,7 +114,7 @@ void PyramidGlow::ShadeBeam(const Vec3& eye) {
   const float clearance = glm::distance(eye, outward * std::max(glm::dot(eye, outward), 0.0f));
   _beam->SetWidth(kBeamWidth * _size * Lerp(0.25f, 1.0f, Clamp01(clearance / kBeamClearance)));
   _beam->startColor = _color.WithAlpha(0);
-  _beam->endColor = _color.WithAlpha(CrowdShare());
+  _beam->endColor = _color.WithAlpha(std::max(CrowdShare(), kFaintestBeam));
 }
 
 Sphere PyramidGlow::Bounds() const { return {_jewel->Position(), kSparkRise * _size}; }

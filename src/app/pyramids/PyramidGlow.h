@@ -18,7 +18,8 @@ class Pyramid;
 /// location's colour, keeps it in proportion to the view, and surrounds it with light.
 class PyramidGlow : public Renderer {
  public:
-  Ref<Object> _jewel;  ///< Holds the halves. Turns slowly, and is hidden while it cannot be made out.
+  Ref<Object>
+      _jewel;  ///< Holds the halves. Turns slowly, and is hidden while it cannot be made out.
   Ref<SphereCollider> _target;
   /// Blends the shadow that sets the jewel off against bright land.
   std::shared_ptr<Material> _shadow;
