@@ -93,6 +93,11 @@ inline ImageStyle Glass(float radius = kPanelRadius) {
   return {.fill = kPanel, .radius = radius, .border = kEdge};
 }
 
+/// Denser glass, for a panel that lies over other controls.
+inline ImageStyle Sheet() {
+  return {.fill = kPanel.WithAlpha(0.965f), .radius = kPanelRadius, .border = kEdge};
+}
+
 inline ImageStyle Raised() { return {.fill = kRaised, .radius = kRowRadius}; }
 
 /// A row in a colour of its own.

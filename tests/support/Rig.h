@@ -50,6 +50,8 @@ class Rig : public RigSurroundings, public Stage {
  public:
   explicit Rig(const RigOptions& options = {});
 
+  /// Waits in real time, with the clock standing still, until the globe has loaded.
+  void AwaitEarthScene();
   /// Waits for the prompt, taps, and runs until the hand-over and the feeds are done.
   void PassIntro();
 
@@ -79,7 +81,6 @@ class Rig : public RigSurroundings, public Stage {
   std::string Tone() const;
 
  private:
-  void AwaitEarthScene();
   std::optional<engine::Vec2> Reach(std::string_view name);
 };
 

@@ -44,7 +44,7 @@ PanelParts SidePanel(Rect& parent, const std::string& title, Action close) {
   Rect& root = parent.AddChild(title + " Panel").Dock(Anchor::kLeft, kPanelWidth);
   Sliding(root, {-kPanelWidth - 2, 0});
   // The left corners lie off the screen.
-  root.AddChild("Glass").Fill({.left = -Theme::kPanelRadius}).Add<Image>(Theme::Glass());
+  root.AddChild("Glass").Fill({.left = -Theme::kPanelRadius}).Add<Image>(Theme::Sheet());
 
   Rect& column = Column(root, "Column",
                         {.padding = {Theme::kPadding, Theme::kPadding, Theme::kPadding, 12},

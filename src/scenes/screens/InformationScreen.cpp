@@ -22,13 +22,13 @@ constexpr std::array kOverview{
           "Each brings a scene, a few words, and a tone that plays until you stop it."},
     Topic{Icons::kPyramid, "Pyramids",
           "They stand at places all around the Earth. Light one, and it sounds its own tone."},
-    Topic{Icons::kSpark, "Scanners",
+    Topic{Icons::kScanner, "Scanners",
           "When you cannot choose, a scan draws three frequencies and plays them in turn."},
     Topic{Icons::kPlaylist, "Playlists",
           "One activation after another, hands free. Begin with ours, or gather your own."}};
 
 constexpr std::array kGestures{
-    Topic{Icons::kRestart, "Turn the Earth",
+    Topic{Icons::kGlobe, "Turn the Earth",
           "Drag to turn it. Pinch, or roll the wheel, to come closer."},
     Topic{Icons::kPyramid, "Light a pyramid", "Touch one to light it, and again to let it rest."},
     Topic{Icons::kMenu, "Open the menu",

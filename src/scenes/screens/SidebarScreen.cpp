@@ -7,6 +7,7 @@
 #include "app/widgets/RemoveIfPlatform.h"
 #include "app/widgets/UITransitionHelper.h"
 #include "app/widgets/WidgetToggler.h"
+#include "engine/ui/ScrollView.h"
 #include "scenes/kit/Panels.h"
 
 namespace aurelith {
@@ -31,7 +32,7 @@ Rect& BuildSheet(Rect& root, const Action& close) {
 
   Rect& sheet = root.AddChild("Sheet").Dock(Anchor::kRight, kWidth);
   // The right corners lie off the screen.
-  sheet.AddChild("Glass").Fill({.right = -Theme::kPanelRadius}).Add<Image>(Theme::Glass());
+  sheet.AddChild("Glass").Fill({.right = -Theme::kPanelRadius}).Add<Image>(Theme::Sheet());
 
   auto& transition = root.Add<UITransitionHelper>();
   transition._animationRectTransform = sheet;
@@ -40,7 +41,7 @@ Rect& BuildSheet(Rect& root, const Action& close) {
   transition._imageColorIn = Theme::kDimmer;
   transition._imageColorOut = Theme::kDimmer.WithAlpha(0);
 
-  Rect& column = Column(sheet, "Column", {.padding = {kInset, Theme::kMargin, kInset, kInset}});
+  Rect& column = Column(sheet, "Column", {.padding = {kInset, Theme::kPadding, kInset, kInset}});
   TitleBar(Column(column, "Header", {.padding = {.left = 16, .right = Theme::kMargin}}), "More",
            close);
   return ScrollingColumn(column, {});
@@ -52,6 +53,15 @@ Rect& Section(Rect& list, std::string caption) {
   return Column(list, std::move(caption), {});
 }
 
+/// Shows the section and scrolls to it, or hides it again.
+void ToggleSection(Rect& section) {
+  Object& object = section.Owner();
+  object.SetShown(!object.IsShown());
+  if (!object.IsShown()) return;
+  section.RebuildLayout();
+  object.GetAbove<ScrollView>()->ScrollIntoView(section);
+}
+
 void AddOwnRows(const Sidebar& bar, Rect& app) {
   MasterUI& ui = MasterUI::Instance();
   bar.AddRow(app, Icons::kStar, "Store page", &ShowStorePage)
@@ -59,9 +69,7 @@ void AddOwnRows(const Sidebar& bar, Rect& app) {
       .Add<RemoveIfPlatform>()
       .MyBitmaskEnum = RemoveIfPlatform::PlatformEnum::DESKTOP;
   bar.AddRow(app, Icons::kLog, "Beta log", Bind(ui, &MasterUI::OpenBetaLog));
-  Object& tools = bar.developer.Owner();
-  MenuRow(app, Icons::kCode, "Developer",
-          Bind(tools, [&tools] { tools.SetShown(!tools.IsShown()); }));
+  MenuRow(app, Icons::kCode, "Developer", Bind(app, &ToggleSection, std::ref(bar.developer)));
 
   bar.AddRow(bar.developer, Icons::kChevronUp, "Hide top bar",
              Bind(WidgetToggler::Instance(), &WidgetToggler::ShowHideToggle));

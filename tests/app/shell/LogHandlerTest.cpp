@@ -48,6 +48,18 @@ TEST_F(LogHandlerTest, AfterAReloadEachLineIsStillWrittenOnce) {
   EXPECT_EQ(stage.Logged("after"), 1);
 }
 
+TEST_F(LogHandlerTest, InALongRunTheLabelKeepsOnlyTheNewestWholeLines) {
+  const Text& label = StartLogger();
+  for (int i = 0; i < 2000; ++i) Log::Info("line {}", i);
+  EXPECT_LE(label.GetText().size(), LogHandler::kLabelCapacity);
+  EXPECT_THAT(label.GetText(), testing::StartsWith("line "));
+  EXPECT_THAT(label.GetText(), testing::EndsWith("line 1998\nline 1999\n"));
+
+  Log::Info("{}", std::string(20'000, 'x'));
+  EXPECT_EQ(label.GetText().size(), LogHandler::kLabelCapacity);
+  EXPECT_THAT(platform::ReadFile(file).value_or(""), testing::StartsWith(greeting));
+}
+
 TEST_F(LogHandlerTest, AFileThatCannotBeWrittenIsReportedOnceAndStopsNothing) {
   std::filesystem::create_directory(file);
   StartLogger();

@@ -1,0 +1,64 @@
+#include <map>
+
+#include "app/catalogue/ActivationDataLoader.h"
+#include "app/shell/MainLogic.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+#include "engine/render/gl/GlHandle.h"
+#include "engine/tween/Tweens.h"
+#include "support/Rig.h"
+
+namespace aurelith {
+namespace {
+
+std::map<std::string, std::size_t> Census() {
+  return {{"objects", World::Current().ObjectCount()},
+          {"tweens", Tweens::Current().Count()},
+          {"routines and calls", Scheduler::Current().PendingCount()},
+          {"GL objects", GlHandle::LiveCount()}};
+}
+
+/// Whether the mixer gives anything but silence in the next moments.
+bool Sounds(test::Rig& rig) {
+  AudioSystem::Current().TakeRecording();
+  rig.Run(0.3f, 0.1f);
+  const auto recording = AudioSystem::Current().TakeRecording();
+  return std::any_of(recording.begin(), recording.end(),
+                     [](const StereoFrame& frame) { return std::abs(frame.left) > 1e-4f; });
+}
+
+TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
+  test::RigOptions options{.stage = {.audio = AudioMode::Loopback, .drawing = Drawing::OnRequest}};
+  options.stage.device.screenSize = {135, 240};
+  test::Rig rig(options);
+
+  std::map<std::string, std::size_t> afterFirst;
+  for (int restart = 1; restart <= 20; ++restart) {
+    SCOPED_TRACE(restart);
+    MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName("Seven Sisters"),
+                              true);
+    rig.Run(2, 0.1f);
+    rig.Look();
+    ASSERT_TRUE(Sounds(rig));
+
+    rig.PressKey(Key::Back);
+    rig.Tap("Restart");
+    // How many lines the intro draws is a matter of chance.
+    Random::Seed(1);
+    rig.Frame();
+    rig.AwaitEarthScene();
+    rig.Run(4, 0.1f);
+    rig.Look();
+    ASSERT_TRUE(rig.Sees("TAP TO ACTIVATE"));
+    ASSERT_FALSE(Sounds(rig));
+    if (restart == 1) afterFirst = Census();
+    ASSERT_EQ(Census(), afterFirst);
+    rig.PassIntro();
+  }
+}
+
+}  // namespace
+}  // namespace aurelith
