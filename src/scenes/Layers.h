@@ -15,6 +15,7 @@ enum SortOrder {
   kSidebarOrder,
   kIntroOrder,
   kScannerOrder,
+  kPlaylistPopupOrder,
   kSettingsOrder,
   kPopupOrder
 };

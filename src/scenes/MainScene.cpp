@@ -51,6 +51,7 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildScanner(layers);
   BuildMainMenu(layers);
   BuildLocations(layers);
+  BuildPlaylists(layers);
   BuildInformation(layers);
   BuildWisdomKeepers(layers);
   BuildMessages(layers);

@@ -2,6 +2,8 @@
 
 #include "app/catalogue/ActivationMenuTree.h"
 #include "app/playback/StarSinging.h"
+#include "app/playlists/PlaylistPopupManager.h"
+#include "app/playlists/PlaylistsManager.h"
 #include "app/shell/MainLogic.h"
 #include "app/shell/MasterUI.h"
 #include "app/shell/PopupManager.h"
@@ -63,7 +65,7 @@ void ActivationButton::AuxButtonPressed() {
 
 void ActivationButton::ShowPlaylists() {
   StarSinging::PlayRandomOpenButton();
-  // PENDING(PlaylistPopupManager::ShowPlaylistPopup)
+  PlaylistPopupManager::ShowPlaylistPopup();
   _currentActivation->_activationData = _activation;
 }
 
@@ -77,7 +79,7 @@ void ActivationButton::ToggleFlyout() {
 }
 
 void ActivationButton::LinkToPlaylistPopup() {
-  // PENDING(PlaylistsManager::ShowAddToPlaylistPopup) with _activation
+  PlaylistsManager::ShowAddToPlaylistPopup(_activation);
 }
 
 }  // namespace aurelith

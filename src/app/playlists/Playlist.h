@@ -16,6 +16,9 @@ struct Playlist {
     _activationPlaylistDatas.push_back({std::move(activation), seconds});
   }
 
+  /// What the menus call it.
+  std::string Title() const { return _name.Text().empty() ? "Untitled" : _name.Text(); }
+
   OptionalText _name;            ///< Any text; names may be empty and may repeat.
   bool _useIthaneVoice = false;  ///< Plays each entry's voice-over before its frequency.
   std::vector<ActivationPlaylistData> _activationPlaylistDatas;  ///< In playing order.

@@ -19,6 +19,9 @@ void BuildScanner(const Layers& layers);
 void BuildMainMenu(const Layers& layers);
 
 void BuildLocations(const Layers& layers);
+/// The playlists, their panel and the add-to-playlist popup.
+void BuildPlaylists(const Layers& layers);
+
 /// With the voice tutorial, whose steps hang on the buttons of the main menu.
 void BuildInformation(const Layers& layers);
 

@@ -39,7 +39,7 @@ class Menus : public testing::Test {
 TEST_F(Menus, EveryPanelIsReachedAndLeftOnEveryScreenEvenWhenItIsResizedMeanwhile) {
   constexpr platform::PixelSize kSizes[] = {{1080, 2400}, {1920, 1080}, {1536, 2048}, {540, 960}};
   std::size_t turn = 0;
-  for (const std::string row : {"Activations", "Locations", "Dudorov Chronos", "Vizeriva Riruvizav",
+  for (const std::string row : {"Activations", "Locations", "Playlists", "Light Packets", "Dudorov Chronos", "Vizeriva Riruvizav",
                                 "Information", "Settings"}) {
     SCOPED_TRACE(row);
     rig.OpenMenu(row);
