@@ -13,7 +13,8 @@ inline constexpr IconShape kClose{"M5 5L19 19M19 5L5 19"};
 inline constexpr IconShape kChevron{"M9 5L16 12L9 19", 1.7f};
 inline constexpr IconShape kMore{"M12 4.9V5.1M12 11.9V12.1M12 18.9V19.1", 3};
 
-inline constexpr IconShape kBin{"M3.5 6H20.5M9 6V3H15V6M5.5 6L6.5 21H17.5L18.5 6M10 10.5V16.5M14 10.5V16.5"};
+inline constexpr IconShape kBin{
+    "M3.5 6H20.5M9 6V3H15V6M5.5 6L6.5 21H17.5L18.5 6M10 10.5V16.5M14 10.5V16.5"};
 inline constexpr IconShape kPlay{"M8 5.5L19 12L8 18.5Z", 2, true};
 inline constexpr IconShape kStop{"M6.5 6.5H17.5V17.5H6.5Z", 2.5f, true};
 inline constexpr IconShape kPrevious{"M19 5.5L9 12L19 18.5ZM5 5.5V18.5", 2, true};

@@ -16,6 +16,11 @@ void SearchLocations::AddLocation(Pyramid& pyramid) {
   row.Setup(pyramid);
 }
 
+void SearchLocations::ClearLocations() {
+  Instance()._contentPanel->Owner().DestroyChildren();
+  Instance()._groupStringToGroup.clear();
+}
+
 void SearchLocations::RefreshPanal() { _contentPanel->RebuildLayout(); }
 
 GenericUIGroup& SearchLocations::GroupNamed(const std::string& name) {

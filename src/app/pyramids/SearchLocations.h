@@ -23,6 +23,7 @@ class SearchLocations : public Single<SearchLocations> {
 
   /// Groups and rows stand in the order in which they arrive.
   static void AddLocation(Pyramid& pyramid);
+  static void ClearLocations();
   void RefreshPanal();
 
  private:

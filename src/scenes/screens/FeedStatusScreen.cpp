@@ -1,6 +1,8 @@
+#include "app/catalogue/ActivationDataLoader.h"
 #include "app/feeds/NotificationManager.h"
 #include "app/feeds/VersionManager.h"
 #include "app/feeds/WisdomKeepersDatabase.h"
+#include "app/pyramids/PyramidDataLoader.h"
 #include "scenes/screens/Screens.h"
 
 namespace aurelith {
@@ -28,6 +30,13 @@ void BuildFeedReloads(const Sidebar& sidebar) {
     sidebar.AddRow(sidebar.developer, Icons::kRestart, "Reload " + feed, Bind(loader, release));
     sidebar.AddRow(sidebar.developer, Icons::kRestart, "Load beta " + feed, Bind(loader, beta));
   };
+  ActivationDataLoader& catalogue = ActivationDataLoader::Instance();
+  addRows("activations", catalogue, &ActivationDataLoader::DownloadUpdateData1,
+          &ActivationDataLoader::DownloadUpdateBetaData1);
+  addRows("activations now", catalogue, &ActivationDataLoader::DownloadUpdateData,
+          &ActivationDataLoader::DownloadUpdateBetaData);
+  sidebar.AddRow(sidebar.developer, Icons::kRestart, "Reload locations",
+                 Bind(PyramidDataLoader::Instance(), &PyramidDataLoader::UpdateData));
   addRows("messages", NotificationManager::Instance(), &NotificationManager::DownloadMessagesData,
           &NotificationManager::DownloadBetaMessagesData);
   addRows("versions", VersionManager::Instance(), &VersionManager::DownloadVersionData,

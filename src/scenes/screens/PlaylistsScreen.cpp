@@ -62,14 +62,15 @@ void BuildGroup(Object& object) {
 
   // Deleting asks no question, so its button lies inside, away from a slip of the finger.
   Rect& about = Row(*group._body, "About", {.padding = {.left = kTitleInset, .right = 1}});
-  group._summary = Label(Flexible(Column(about, "Summary",
-                                         {.padding = Insets::Symmetric(0, Theme::kGap),
-                                          .align = Anchor::kLeft})),
-                         "", Theme::kSmall, Theme::kDimText);
-  group.DelButton = IconButton(about, "Delete", Icons::kBin,
-                               WithCloseClick(object, Bind(group, &PlaylistUIGroup::DeleteUserList)),
-                               Theme::kRuby)
-                        .Owner();
+  group._summary = Label(
+      Flexible(Column(about, "Summary",
+                      {.padding = Insets::Symmetric(0, Theme::kGap), .align = Anchor::kLeft})),
+      "", Theme::kSmall, Theme::kDimText);
+  group.DelButton =
+      IconButton(about, "Delete", Icons::kBin,
+                 WithCloseClick(object, Bind(group, &PlaylistUIGroup::DeleteUserList)),
+                 Theme::kRuby)
+          .Owner();
 }
 
 void BuildEntry(Object& object) {

@@ -37,11 +37,11 @@ void Submit(PopupManager& popup, std::size_t field) {
 }
 
 void BuildTextsAndFields(Rect& card, PopupManager& popup) {
-  Rect& content = ScrollingColumn(card, {});
+  Rect& content = ScrollingColumn(card, {.padding = Insets::Symmetric(0, 4)});
   for (int i = 0; i < kSlotCount; ++i) {
-    popup._bodyTexts.emplace_back(Label(Column(content, "Text Row"), "",
-                                        Theme::Aligned(Theme::kBody, Anchor::kTop),
-                                        Theme::kText.WithAlpha(0.86f)));
+    popup._bodyTexts.emplace_back(
+        Label(Column(content, "Text Row", {.padding = Insets::Symmetric(kButtonGap, 0)}), "",
+              Theme::Aligned(Theme::kBody, Anchor::kTop), Theme::kText.WithAlpha(0.86f)));
     Rect& row = Column(content, "Field Row", {.padding = {.top = 9, .bottom = 15}});
     InputField& field = TextField(row, fmt::format("Field {}", i));
     field.onSubmit.Add(Bind(popup, &Submit, std::ref(popup), i));

@@ -42,8 +42,9 @@ Rect& BuildSheet(Rect& root, const Action& close) {
   transition._imageColorOut = Theme::kDimmer.WithAlpha(0);
 
   Rect& column = Column(sheet, "Column", {.padding = {kInset, Theme::kPadding, kInset, kInset}});
-  TitleBar(Column(column, "Header", {.padding = {.left = 16, .right = Theme::kMargin}}), "More",
-           close);
+  TitleBar(Column(column, "Header",
+                  {.padding = {.left = 16, .right = Theme::kMargin, .bottom = Theme::kGap}}),
+           "More", close);
   return ScrollingColumn(column, {});
 }
 
@@ -74,6 +75,8 @@ void AddOwnRows(const Sidebar& bar, Rect& app) {
   bar.AddRow(bar.developer, Icons::kChevronUp, "Hide top bar",
              Bind(WidgetToggler::Instance(), &WidgetToggler::ShowHideToggle));
   bar.AddRow(bar.developer, Icons::kMenu, "Show menu tab", Bind(ui, &MasterUI::OpenMainMenu));
+  bar.AddRow(bar.developer, Icons::kScanner, "Show scanner menu",
+             Bind(ui, &MasterUI::OpenTovanSubMenu));
 }
 
 }  // namespace

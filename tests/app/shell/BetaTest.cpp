@@ -17,8 +17,8 @@ void WaitPastTheTimer(test::Rig& rig) {
 TEST(BetaThanks, ComeInThreeRunsAndNeverAgain) {
   const test::TempFolder folder;
   for (int run = 1; run <= 4; ++run) {
-    test::Rig rig({.stage = {.dataFolder = folder.Path()},
-                   .start = test::RigOptions::Start::SkipIntro});
+    test::Rig rig(
+        {.stage = {.dataFolder = folder.Path()}, .start = test::RigOptions::Start::SkipIntro});
     WaitPastTheTimer(rig);
     ASSERT_EQ(rig.Sees(kThanks), run <= 3) << run;
     if (run <= 3) rig.Tap("Popup/OK");

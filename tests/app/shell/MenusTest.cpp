@@ -2,6 +2,7 @@
 #include "app/shell/MasterUI.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Rect.h"
 #include "support/Rig.h"
@@ -39,8 +40,9 @@ class Menus : public testing::Test {
 TEST_F(Menus, EveryPanelIsReachedAndLeftOnEveryScreenEvenWhenItIsResizedMeanwhile) {
   constexpr platform::PixelSize kSizes[] = {{1080, 2400}, {1920, 1080}, {1536, 2048}, {540, 960}};
   std::size_t turn = 0;
-  for (const std::string row : {"Activations", "Locations", "Playlists", "Light Packets", "Dudorov Chronos", "Vizeriva Riruvizav",
-                                "Information", "Settings"}) {
+  for (const std::string row :
+       {"Activations", "Locations", "Playlists", "Light Packets", "Dudorov Chronos",
+        "Vizeriva Riruvizav", "Wisdom Keepers", "Information", "Settings"}) {
     SCOPED_TRACE(row);
     rig.OpenMenu(row);
     EXPECT_NE(Current(), Menu::MAIN_MENU);
@@ -141,6 +143,32 @@ TEST_F(Menus, TheSideBarLeadsToTheStoreAndTheLogAndItsHiddenButtonComesBack) {
   TapAndSettle("Show Top Bar");
   EXPECT_TRUE(rig.CanTap("Side Bar Button"));
   EXPECT_FALSE(rig.CanTap("Show Top Bar"));
+}
+
+TEST(SideBar, LoadsTheFeedsThatSkippingTheIntroLeftOutAndNeverDoublesThem) {
+  test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
+  rig.Tap("Side Bar Button");
+  rig.Tap("Developer");
+  const auto reload = [&](std::string_view row, std::string_view panel) {
+    rig.Tap(row);
+    rig.FinishRequests();
+    rig.Run(3, 0.1f);
+    rig.OpenMenu(panel);
+    const std::vector<std::string> seen = rig.VisibleTexts();
+    rig.Tap(fmt::format("{} Panel/Close", panel));
+    rig.Tap("Side Bar Button");
+    return seen;
+  };
+  const auto activations = reload("Reload activations", "Activations");
+  EXPECT_THAT(activations, testing::Contains("Ruby"));
+  EXPECT_EQ(reload("Reload activations", "Activations"), activations);
+
+  const std::size_t withoutLocations = World::Current().ObjectCount();
+  reload("Reload locations", "Locations");
+  const std::size_t withLocations = World::Current().ObjectCount();
+  EXPECT_GT(withLocations, withoutLocations);
+  reload("Reload locations", "Locations");
+  EXPECT_EQ(World::Current().ObjectCount(), withLocations);
 }
 
 TEST(SideBar, OffersNoStorePageOnADesktop) {

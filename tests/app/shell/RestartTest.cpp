@@ -4,7 +4,6 @@
 #include "app/shell/MainLogic.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/render/gl/GlHandle.h"
@@ -14,11 +13,18 @@
 namespace aurelith {
 namespace {
 
+std::size_t CountBelow(const Object& object) {
+  std::size_t count = 0;
+  for (const Object* child : object.Children()) count += 1 + CountBelow(*child);
+  return count;
+}
+
 std::map<std::string, std::size_t> Census() {
-  return {{"objects", World::Current().ObjectCount()},
+  // How many lines the intro has made by now is a matter of chance.
+  const std::size_t inIntro = CountBelow(*Object::Find("Intro"));
+  return {{"objects", World::Current().ObjectCount() - inIntro},
           {"tweens", Tweens::Current().Count()},
-          {"routines and calls", Scheduler::Current().PendingCount()},
-          {"GL objects", GlHandle::LiveCount()}};
+          {"routines and calls", Scheduler::Current().PendingCount()}};
 }
 
 /// Whether the mixer gives anything but silence in the next moments.
@@ -36,6 +42,7 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
   test::Rig rig(options);
 
   std::map<std::string, std::size_t> afterFirst;
+  int glObjects = 0;
   for (int restart = 1; restart <= 20; ++restart) {
     SCOPED_TRACE(restart);
     MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName("Seven Sisters"),
@@ -46,16 +53,19 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
 
     rig.PressKey(Key::Back);
     rig.Tap("Restart");
-    // How many lines the intro draws is a matter of chance.
-    Random::Seed(1);
     rig.Frame();
     rig.AwaitEarthScene();
     rig.Run(4, 0.1f);
     rig.Look();
     ASSERT_TRUE(rig.Sees("TAP TO ACTIVATE"));
     ASSERT_FALSE(Sounds(rig));
-    if (restart == 1) afterFirst = Census();
+    if (restart == 1) {
+      afterFirst = Census();
+      glObjects = GlHandle::LiveCount();
+    }
     ASSERT_EQ(Census(), afterFirst);
+    // Pictures load in real time, so one may be there or not. A leak would add up.
+    ASSERT_NEAR(GlHandle::LiveCount(), glObjects, 2);
     rig.PassIntro();
   }
 }
