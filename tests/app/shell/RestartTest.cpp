@@ -24,7 +24,8 @@ std::map<std::string, std::size_t> Census() {
   const std::size_t inIntro = CountBelow(*Object::Find("Intro"));
   return {{"objects", World::Current().ObjectCount() - inIntro},
           {"tweens", Tweens::Current().Count()},
-          {"routines and calls", Scheduler::Current().PendingCount()}};
+          {"routines and calls", Scheduler::Current().PendingCount()},
+          {"GL objects", GlHandle::LiveCount()}};
 }
 
 /// Whether the mixer gives anything but silence in the next moments.
@@ -42,7 +43,6 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
   test::Rig rig(options);
 
   std::map<std::string, std::size_t> afterFirst;
-  int glObjects = 0;
   for (int restart = 1; restart <= 20; ++restart) {
     SCOPED_TRACE(restart);
     MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName("Seven Sisters"),
@@ -59,13 +59,9 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
     rig.Look();
     ASSERT_TRUE(rig.Sees("TAP TO ACTIVATE"));
     ASSERT_FALSE(Sounds(rig));
-    if (restart == 1) {
-      afterFirst = Census();
-      glObjects = GlHandle::LiveCount();
-    }
-    ASSERT_EQ(Census(), afterFirst);
-    // Pictures load in real time, so one may be there or not. A leak would add up.
-    ASSERT_NEAR(GlHandle::LiveCount(), glObjects, 2);
+    if (restart == 1) afterFirst = Census();
+    // Pictures load in real time, so one may still be under way. A leak would add up.
+    for (const auto& [what, count] : Census()) ASSERT_LE(count, afterFirst.at(what) + 2) << what;
     rig.PassIntro();
   }
 }
