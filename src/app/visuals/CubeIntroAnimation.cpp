@@ -36,6 +36,7 @@ void CubeIntroAnimation::OnUpdate() {
 }
 
 Routine CubeIntroAnimation::cSpeedUpExplode() {
+  speedingUp.Raise(_speedUpTime + kTimeAtFullSpeed);
   co_await EachFrameFor(_speedUpTime, [this](float t) {
     _rotateSpeed = Lerp(_baseRotateSpeed, _fastRotateSpeed, Clamp01(_rotateSpeedRamp.Evaluate(t)));
     Owner().SetLocalScale(Lerp(_baseScale, _maxScale, Clamp01(_scaleRamp.Evaluate(t))));
@@ -47,6 +48,7 @@ Routine CubeIntroAnimation::cSpeedUpExplode() {
 
 void CubeIntroAnimation::Collapse() {
   MainLogic::ActivateEarth();
+  collapsing.Raise();
   _plexusParticles->emitting = false;
   _vantorPlexus->FadeOut(kPlexusFadeTime);
 

@@ -38,6 +38,11 @@ class CubeIntroAnimation : public Component {
   float _introLightIntensityEnd = 1;
   Ref<Object> _strongGravity;  ///< Shown when the light's swing ends.
 
+  /// Raised as the cube begins to speed up, with the seconds that are left until it collapses.
+  Event<float> speedingUp;
+  /// Raised in the frame in which the Earth appears.
+  Event<> collapsing;
+
   /// Ends a frame after the collapse has begun.
   Routine cSpeedUpExplode();
 

@@ -9,13 +9,13 @@ namespace aurelith {
 
 namespace {
 
-/// From this distance on, the figure enters on the far side and circles just outside the camera.
+/// From this distance on, the figure enters behind the camera and circles just outside it.
 constexpr float kFarDistance = 250;
 constexpr float kNearRadius = 164;
 constexpr float kFarMargin = 22;
 
 constexpr float kShortestFlight = 13;  // Seconds.
-constexpr float kExitAngle = 0.1f;     // Radians short of the camera.
+constexpr float kExitAngle = 0.1f;     // Radians short of the point behind the globe.
 
 bool IsCameraNear() { return CameraControl::GetDistance() < kFarDistance; }
 
@@ -51,7 +51,7 @@ void Rivivuvedo::OnUpdate() {
   _timeIn += Time::Delta();
   if (_timeIn <= kShortestFlight) return;
 
-  // Negative, and so small enough, from the moment that the figure has passed the camera.
+  // Negative, and so small enough, from the moment that the figure has passed that point.
   const float stillToGo = std::fmod(CameraAngle() - _rads, kTau);
   if (stillToGo >= kExitAngle) return;
   _hideKihaWhenSheHides = true;

@@ -4,7 +4,7 @@
 
 namespace aurelith {
 
-/// A figure that flies a level circle about the globe. It enters and leaves behind the camera, and
+/// A figure that flies a level circle about the globe. It enters and leaves behind the globe, and
 /// is hidden until `ShowKiha`.
 class Rivivuvedo : public Component {
  public:
@@ -28,7 +28,7 @@ class Rivivuvedo : public Component {
   void OnCreate() override { Owner().Hide(); }
   void OnUpdate() override;
 
-  /// Where on the circle the camera is, in radians.
+  /// The point of the circle that the camera looks towards, in radians.
   float CameraAngle() const;
 
   float _radius = 0;

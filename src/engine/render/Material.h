@@ -52,6 +52,8 @@ struct Material {
   bool doubleSided = true;
   /// Off: shows through whatever stands in front of it.
   bool depthTest = true;
+  /// On: a line passes behind everything opaque, however near it is.
+  bool backdrop = false;
   /// Among what is not opaque, a higher order is drawn later.
   int order = 0;
 
@@ -88,6 +90,7 @@ struct Material {
                       Field{"blendMode", &Material::blendMode},
                       Field{"doubleSided", &Material::doubleSided},
                       Field{"depthTest", &Material::depthTest},
+                      Field{"backdrop", &Material::backdrop},
                       Field{"order", &Material::order},
                       Field{"color", &Material::color},
                       Field{"emission", &Material::emission},

@@ -11,6 +11,7 @@ constexpr float kSmallestSpriteRadius = 1.75f;
 
 /// As a share of the focal length. A line that passes the camera grows no wider.
 constexpr float kWidestLine = 0.06f;
+constexpr float kWidestBackdropLine = 0.0019f;
 /// In multiples of the near clipping distance: things fade away as they come this close.
 constexpr float kFadeDistance = 8;
 /// The cosine of the sharpest turn that is mitred. Beyond it, the two sides simply end.
@@ -89,11 +90,11 @@ void Projector::AddLine(Batch& batch, const Line& line, const Material& material
 
   if (hidden) return;
   if (plain) {
-    for (const Knot& knot : _knots) _joints.push_back(Project(knot, material.softness));
+    for (const Knot& knot : _knots) _joints.push_back(Project(knot, material));
     AddRibbon(batch, closed);
   } else {
     if (closed) _knots.push_back(_knots.front());
-    AddClipped(batch, material.softness);
+    AddClipped(batch, material);
   }
 }
 
@@ -101,19 +102,21 @@ Projector::Knot Projector::Between(const Knot& a, const Knot& b, float t) {
   return {Lerp(a.seen, b.seen, t), Lerp(a.width, b.width, t), Lerp(a.color, b.color, t)};
 }
 
-Projector::Joint Projector::Project(const Knot& knot, float softness) const {
+Projector::Joint Projector::Project(const Knot& knot, const Material& material) const {
   const float inverse = 1 / knot.seen.z;
   const float scale = _view.focalLength * inverse;
   const float wanted = knot.width * scale;
-  const float width = std::max(std::min(wanted, kWidestLine * _view.focalLength), kThinnestLine);
-  const float feather = std::max(kThinnestLine, width * std::min(softness, 1.0f));
+  const float widest = material.backdrop ? kWidestBackdropLine : kWidestLine;
+  const float width = std::max(std::min(wanted, widest * _view.focalLength), kThinnestLine);
+  const float feather = std::max(kThinnestLine, width * std::min(material.softness, 1.0f));
   const float fade =
       Clamp01(wanted / width) * Clamp01((knot.seen.z / _nearest - 1) / kFadeDistance);
-  return {Vec2{knot.seen} * scale, DepthAt(inverse), (width + feather) / 2, feather,
+  const float depth = DepthAt(material.backdrop ? 2 / _view.farClip : inverse);
+  return {Vec2{knot.seen} * scale, depth, (width + feather) / 2, feather,
           knot.color.WithAlpha(knot.color.a * fade)};
 }
 
-void Projector::AddClipped(Batch& batch, float softness) {
+void Projector::AddClipped(Batch& batch, const Material& material) {
   for (std::size_t i = 1; i < _knots.size(); ++i) {
     Knot from = _knots[i - 1];
     Knot to = _knots[i];
@@ -124,17 +127,17 @@ void Projector::AddClipped(Batch& batch, float softness) {
       (leaves ? to : from) = cut;
       (leaves ? to : from).seen.z = _nearest;
     }
-    if (_joints.empty()) _joints.push_back(Project(from, softness));
+    if (_joints.empty()) _joints.push_back(Project(from, material));
 
     // Each piece comes nearer by the same factor.
     const float ratio = to.seen.z / from.seen.z;
     if (std::max(ratio, 1 / ratio) >= kSteepDepthRatio) {
       for (int piece = 1; piece < kSteepPieces; ++piece) {
         const float grown = std::pow(ratio, static_cast<float>(piece) / kSteepPieces);
-        _joints.push_back(Project(Between(from, to, (grown - 1) / (ratio - 1)), softness));
+        _joints.push_back(Project(Between(from, to, (grown - 1) / (ratio - 1)), material));
       }
     }
-    _joints.push_back(Project(to, softness));
+    _joints.push_back(Project(to, material));
     if (leaves) AddRibbon(batch, false);
   }
   AddRibbon(batch, false);

@@ -65,8 +65,8 @@ class Projector {
   };
 
   static Knot Between(const Knot& a, const Knot& b, float t);
-  Joint Project(const Knot& knot, float softness) const;
-  void AddClipped(Batch& batch, float softness);
+  Joint Project(const Knot& knot, const Material& material) const;
+  void AddClipped(Batch& batch, const Material& material);
   void AddRibbon(Batch& batch, bool closed);
   /// The two vertices across the ribbon; `side` is the way to its left edge.
   Mesh::Index AddRung(Batch& batch, const Joint& joint, Vec2 side) const;

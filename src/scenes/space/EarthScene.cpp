@@ -4,13 +4,30 @@
 #include "engine/core/Outside.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
+#include "scenes/Theme.h"
 #include "scenes/space/Space.h"
 
 namespace aurelith {
 namespace {
+
+void BuildStarDust(Object& object) {
+  auto& dust = object.Add<ParticleSystem>();
+  dust.shape = {.type = ParticleShape::Type::Shell, .radius = 150, .spread = 95};
+  dust.rate = 16;
+  dust.lifetime = {10, 18};
+  dust.size = {0.9f, 2};
+  dust.prewarm = true;
+  dust.startColor = kWhite.WithAlpha(0.6f);
+  dust.colorRange = {{0, Theme::kAccent}, {0.5f, Theme::kText}, {1, Theme::kAmethyst}};
+  dust.twinkle = 0.5f;
+  dust.swirl = 1.2f;
+  dust.swirlAxis = {0.4f, 1, 0};
+  dust.drift = {0, 0.8f, 0};
+}
 
 void BuildGlobe(std::shared_ptr<Material> surface) {
   Object& earth = Object::Create(MainLogic::kEarthName);
@@ -25,6 +42,9 @@ void BuildGlobe(std::shared_ptr<Material> surface) {
   auto& air = earth.AddChild("Atmosphere").Add<MeshRenderer>();
   air.mesh = ground.mesh;
   air.material = Material::Create(Shader::Atmosphere);
+
+  BuildStarDust(earth.AddChild("Star Dust"));
+  BuildFairy(earth);
 }
 
 }  // namespace

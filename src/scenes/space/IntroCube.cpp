@@ -1,10 +1,10 @@
 #include "app/globe/CameraControl.h"
-#include "app/globe/RotateAroundY.h"
 #include "app/shell/MainLogic.h"
 #include "app/visuals/CubeIntroAnimation.h"
+#include "app/visuals/LookAtCamera.h"
 #include "app/visuals/Tesseract.h"
 #include "app/visuals/VantorPlexus.h"
-#include "engine/render/Light.h"
+#include "app/visuals/creatures/SculptureRenderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,27 +17,23 @@ namespace {
 
 /// A cube of edge 1: bright edges around blue glass and a glow.
 void BuildCube(Object& cube) {
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-      Vec3 end;
-      end[(axis + 1) % 3] = corner.x / 2;
-      end[(axis + 2) % 3] = corner.y / 2;
-      auto& edge = cube.AddChild("Edge").Add<LineRenderer>();
-      edge.useWorldSpace = false;
-      edge.positions = {end, end};
-      edge.positions[0][axis] = -0.5f;
-      edge.positions[1][axis] = 0.5f;
-      edge.SetColor(Color::Hex(0xcfe4ff).Brighter(1.2f));
-      edge.SetWidth(0.55f);
-    }
-  }
+  // Stood on a corner, it turns its other corners straight at the camera, one after another.
+  constexpr float kCornerTilt = 35.264f;
+  constexpr float kTurnBeforeFirstCorner = -12;
+  cube.SetLocalRotation(CameraControl::Instance()._cameraRotator_Y->Rotation() * Euler(0, kTurnBeforeFirstCorner, 0) * Euler(kCornerTilt, 0, 45));
+
+  auto& edges = cube.Add<SculptureRenderer>();
+  edges.sculpture.strokes = Figures::Edges(Solid::Cube, glm::length(Vec3{0.5f}));
+  edges.strokeColor = Color::Hex(0xcfe4ff).Brighter(1.25f);
+  edges.strokeWidth = 0.6f;
+
   auto& glass = cube.AddChild("Glass").Add<MeshRenderer>();
   glass.mesh = Shapes::Box();
-  glass.material = Material::Create(Shader::Glass, Theme::kSapphire.WithAlpha(0.3f));
+  glass.material = Material::Create(Shader::Glass, Theme::kSapphire.WithAlpha(0.25f));
 
   Object& glow = cube.AddChild("Glow");
-  glow.SetLocalScale(3);
-  glow.Add<MeshRenderer>().material = Material::Create(Shader::Halo, Color::Hex(0x2f6fe0, 0.55f));
+  glow.SetLocalScale(3.8f);
+  glow.Add<MeshRenderer>().material = Material::Create(Shader::Halo, Color::Hex(0x3a80ff));
 }
 
 void BuildPlexusLine(Object& root) {
@@ -47,43 +43,45 @@ void BuildPlexusLine(Object& root) {
   line.SetWidth(0.2f);
 }
 
+/// A wreath that faces the camera, between the title and the prompt.
 void BuildPlexus(Object& object, CubeIntroAnimation& cube) {
+  object.Add<LookAtCamera>();
   auto& motes = object.Add<ParticleSystem>();
-  motes.shape = {.type = ParticleShape::Type::Shell, .radius = 56, .spread = 9};
-  motes.rate = 12;
-  motes.lifetime = {10, 16};
-  motes.size = {1.3f, 2.2f};
+  motes.shape = {.type = ParticleShape::Type::Ring, .radius = 50, .scale = {1, 1.12f, 1}, .spread = 18};
+  motes.rate = 21;
+  motes.lifetime = {8, 13};
+  motes.size = {1.4f, 2.4f};
   motes.prewarm = true;
-  motes.startColor = Theme::kAccent;
-  motes.noise = 1.6f;
-  motes.swirl = 2;
-  motes.swirlAxis = kUp;
+  motes.colorRange = {{0, Theme::kAccent}, {1, Color::Hex(0xb8f4ff)}};
+  motes.noise = 0.7f;
+  motes.swirl = 1.5f;
   cube._plexusParticles = motes;
 
   auto& plexus = object.Add<VantorPlexus>();
-  plexus.maxDistance = 24;
-  plexus.alphaMaxDistance = 10;
+  plexus.maxDistance = 17;
+  plexus.alphaMaxDistance = 12;
   plexus._alphaMod = 1;
-  plexus.maxLineRenderers = 500;
+  plexus.maxConnections = 6;
+  plexus.maxLineRenderers = 800;
   plexus.widthFromParticle = 0;
   plexus.alphaFromParticle = 0.4f;
   plexus.lineRendererTemplate = {"Plexus Line", BuildPlexusLine};
   cube._vantorPlexus = plexus;
 }
 
-/// Outside the intro's own tree, which is hidden when the intro is skipped.
-void BuildSun(CubeIntroAnimation& cube) {
-  // At rest it shines on the Atlantic, from the left of the opening view.
-  Object& mount = Object::Create("Sun Mount");
-  mount.SetLocalRotation(Euler(0, 20, 0));
-  Object& sun = mount.AddChild("Sun");
-  sun.Add<Light>();
-  sun.Add<RotateAroundY>().rotateSpeed = 1;
-  cube._light = sun;
-  cube._introLightIntensityStart = 0.3f;
-
-  cube._uiLight = Object::Create("Dawn");
-  cube._uiLight->SetLocalRotation(Euler(0, 110, 0));
+/// One shower of sparks that the new globe draws in from all around.
+void BuildStrongGravity(Object& object) {
+  auto& sparks = object.Add<ParticleSystem>();
+  sparks.shape = {.type = ParticleShape::Type::Shell, .radius = 115, .spread = 35};
+  sparks.rate = 0;
+  sparks.burst = 260;
+  sparks.lifetime = {3.5f, 5};
+  sparks.size = {4, 9};
+  sparks.sprite = SpriteShape::Star;
+  sparks.colorRange = {{0, Theme::kGold}, {0.5f, kWhite}, {1, Theme::kAccent}};
+  sparks.attraction = 10;
+  sparks.swirl = 14;
+  sparks.swirlAxis = kUp;
 }
 
 }  // namespace
@@ -92,12 +90,12 @@ CubeIntroAnimation& BuildIntroCube(Object& intro) {
   Object& object = intro.AddChild("Cube");
   BuildCube(object);
   auto& cube = object.Add<CubeIntroAnimation>();
-  cube._baseRotateSpeed = 14;
-  cube._fastRotateSpeed = 260;
+  cube._baseRotateSpeed = 5;
+  cube._fastRotateSpeed = 220;
   cube._speedUpTime = 3.3f;
   cube._rotateSpeedRamp = Ease::In;
-  cube._baseScale = 27;
-  cube._maxScale = 2 * kGlobeRadius;
+  cube._baseScale = 26;
+  cube._maxScale = 72;
   cube._scaleRamp = Ease::InOut;
   object.SetLocalScale(cube._baseScale);
 
@@ -105,9 +103,11 @@ CubeIntroAnimation& BuildIntroCube(Object& intro) {
   cube._startBloomRadius = 5;
   cube._endBloomRadius = 4;
   cube._tesseract = MainLogic::Instance()._tesseract;
-  cube._tesseractEndScale = 200;
+  cube._tesseractEndScale = 290;
   cube._strongGravity = intro.AddChild("Strong Gravity");
+  BuildStrongGravity(*cube._strongGravity);
   BuildPlexus(intro.AddChild("Plexus"), cube);
+  BuildIntroLight(intro, cube);
   BuildSun(cube);
   return cube;
 }

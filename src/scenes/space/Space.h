@@ -21,11 +21,21 @@ Object& BuildGridLines();
 /// The set that the locations are placed in, with its loader, sound and colours.
 Object& BuildPyramidSet();
 
-/// The cube in its plexus below `intro`, and the sun that it brings in. Needs the camera rig and
-/// the Earth view.
+/// The cube in its plexus below `intro`. Needs the camera rig and the Earth view.
 CubeIntroAnimation& BuildIntroCube(Object& intro);
 
-/// The second scene: the globe and its reflection probe.
+/// The light that gathers in the cube and lets the globe go, below `intro`.
+void BuildIntroLight(Object& intro, CubeIntroAnimation& cube);
+
+/// The sun that the cube brings in. It stands outside the intro's tree, which may be hidden.
+void BuildSun(CubeIntroAnimation& cube);
+
+// The creatures of light.
+void BuildDolphins(Object& pod);
+void BuildWingedFigure();
+void BuildFairy(Object& earth);
+
+/// The second scene: the globe with its dust and its fairy, and its reflection probe.
 Routine LoadEarthScene();
 
 }  // namespace aurelith
