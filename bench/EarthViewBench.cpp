@@ -14,6 +14,7 @@ void EarthView(benchmark::State& state) {
   rig.Run(3, 0.25f);
   MeasureFrames(state, rig);
 }
-BENCHMARK(EarthView)->Arg(333)->Arg(155)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EarthView)->Arg(333)->Arg(155)->Iterations(200)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

@@ -112,10 +112,12 @@ TEST(EarthView, TheWingedFigureIsSeenFromFarAndNearAndLeavesUnseen) {
   EXPECT_FALSE(IsInSight(figure));
   EXPECT_GE(SecondsInSight(rig, figure, 30), 8);
   bool seenLast = false;
-  ASSERT_TRUE(rig.RunUntil([&] {
-    if (figure.IsActive()) seenLast = IsInSight(figure);
-    return !figure.IsActive();
-  }, 60));
+  ASSERT_TRUE(rig.RunUntil(
+      [&] {
+        if (figure.IsActive()) seenLast = IsInSight(figure);
+        return !figure.IsActive();
+      },
+      60));
   EXPECT_FALSE(seenLast);
 
   EXPECT_GT(SecondsInSight(rig, figure, 110), 0) << "she does not come back by herself";

@@ -9,8 +9,9 @@ namespace aurelith {
 namespace {
 
 constexpr float kDegreesPerSecond = 13;
-constexpr CreatureKit::Look kLook{
-    .skin = Color::Hex(0x3fb4f5, 0.36f), .stroke = Color::Hex(0xaeefff, 0.7f), .strokeWidth = 0.24f};
+constexpr CreatureKit::Look kLook{.skin = Color::Hex(0x3fb4f5, 0.36f),
+                                  .stroke = Color::Hex(0xaeefff, 0.7f),
+                                  .strokeWidth = 0.24f};
 
 struct Dolphin {
   float length;

@@ -20,7 +20,8 @@ void BuildCube(Object& cube) {
   // Stood on a corner, it turns its other corners straight at the camera, one after another.
   constexpr float kCornerTilt = 35.264f;
   constexpr float kTurnBeforeFirstCorner = -12;
-  cube.SetLocalRotation(CameraControl::Instance()._cameraRotator_Y->Rotation() * Euler(0, kTurnBeforeFirstCorner, 0) * Euler(kCornerTilt, 0, 45));
+  cube.SetLocalRotation(CameraControl::Instance()._cameraRotator_Y->Rotation() *
+                        Euler(0, kTurnBeforeFirstCorner, 0) * Euler(kCornerTilt, 0, 45));
 
   auto& edges = cube.Add<SculptureRenderer>();
   edges.sculpture.strokes = Figures::Edges(Solid::Cube, glm::length(Vec3{0.5f}));
@@ -47,7 +48,8 @@ void BuildPlexusLine(Object& root) {
 void BuildPlexus(Object& object, CubeIntroAnimation& cube) {
   object.Add<LookAtCamera>();
   auto& motes = object.Add<ParticleSystem>();
-  motes.shape = {.type = ParticleShape::Type::Ring, .radius = 50, .scale = {1, 1.12f, 1}, .spread = 18};
+  motes.shape = {
+      .type = ParticleShape::Type::Ring, .radius = 50, .scale = {1, 1.12f, 1}, .spread = 18};
   motes.rate = 21;
   motes.lifetime = {8, 13};
   motes.size = {1.4f, 2.4f};

@@ -12,8 +12,8 @@ namespace {
 
 /// Near enough to be in the picture while it lights the side that we see.
 constexpr float kSunDistance = 145;
-// Degrees per second. Westwards it nearly keeps up with the idle camera, so the day is long; its own
-// turn only brings the seasons.
+// Degrees per second. Westwards it nearly keeps up with the idle camera, so the day is long; its
+// own turn only brings the seasons.
 constexpr float kWestwardSpeed = 0.9f;
 constexpr float kSeasonSpeed = -0.04f;
 

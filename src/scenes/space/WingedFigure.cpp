@@ -14,8 +14,9 @@ namespace aurelith {
 namespace {
 
 constexpr float kSize = 64;
-constexpr CreatureKit::Look kLook{
-    .skin = Color::Hex(0xffc873, 0.26f), .stroke = Color::Hex(0xfff0cf, 0.6f), .strokeWidth = 0.42f};
+constexpr CreatureKit::Look kLook{.skin = Color::Hex(0xffc873, 0.26f),
+                                  .stroke = Color::Hex(0xfff0cf, 0.6f),
+                                  .strokeWidth = 0.42f};
 
 struct Limbs {
   Object& flight;  ///< Banks and sways the whole figure.

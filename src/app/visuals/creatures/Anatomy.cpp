@@ -52,12 +52,12 @@ void AddSkirt(Sculpture& body, const Section& waist, const Section& hem, int cou
 
 void AddTorso(Sculpture& body) {
   body.AddOutlinedBody({
-      {0.38f, 0, 0.016f, 0.016f},         // Neck
-      {0.345f, 0, 0.022f, 0.019f},        // Collar
-      {0.315f, 0, 0.066f, 0.034f},        // Shoulders
-      {0.25f, -0.012f, 0.056f, 0.048f},   // Chest
-      {0.15f, -0.008f, 0.036f, 0.028f},   // Waist
-      {0.06f, 0.004f, 0.058f, 0.044f},    // Hips
+      {0.38f, 0, 0.016f, 0.016f},        // Neck
+      {0.345f, 0, 0.022f, 0.019f},       // Collar
+      {0.315f, 0, 0.066f, 0.034f},       // Shoulders
+      {0.25f, -0.012f, 0.056f, 0.048f},  // Chest
+      {0.15f, -0.008f, 0.036f, 0.028f},  // Waist
+      {0.06f, 0.004f, 0.058f, 0.044f},   // Hips
   });
 }
 
@@ -66,18 +66,18 @@ void AddTorso(Sculpture& body) {
 Sculpture Dolphin() {
   Sculpture dolphin;
   dolphin.AddOutlinedBody({
-      {0.5f, -0.03f, 0, 0},                 // Tip of the beak
-      {0.488f, -0.03f, 0.011f, 0.01f},      // Beak
-      {0.432f, -0.026f, 0.02f, 0.017f},     // Crease
-      {0.414f, -0.004f, 0.037f, 0.043f},      // Melon
-      {0.365f, 0.005f, 0.055f, 0.064f},       // Eye
-      {0.27f, 0.004f, 0.07f, 0.08f},        // Shoulders
-      {0.14f, 0.005f, 0.08f, 0.092f},       // Chest
-      {0, 0.004f, 0.072f, 0.085f},          // Below the fin
-      {-0.14f, 0.002f, 0.05f, 0.064f},      // Flank
-      {-0.27f, 0, 0.024f, 0.04f},           // Tail stock
-      {-0.38f, 0, 0.011f, 0.018f},          // Root of the flukes
-      {-0.45f, 0, 0, 0},                    // Notch
+      {0.5f, -0.03f, 0, 0},               // Tip of the beak
+      {0.488f, -0.03f, 0.011f, 0.01f},    // Beak
+      {0.432f, -0.026f, 0.02f, 0.017f},   // Crease
+      {0.414f, -0.004f, 0.037f, 0.043f},  // Melon
+      {0.365f, 0.005f, 0.055f, 0.064f},   // Eye
+      {0.27f, 0.004f, 0.07f, 0.08f},      // Shoulders
+      {0.14f, 0.005f, 0.08f, 0.092f},     // Chest
+      {0, 0.004f, 0.072f, 0.085f},        // Below the fin
+      {-0.14f, 0.002f, 0.05f, 0.064f},    // Flank
+      {-0.27f, 0, 0.024f, 0.04f},         // Tail stock
+      {-0.38f, 0, 0.011f, 0.018f},        // Root of the flukes
+      {-0.45f, 0, 0, 0},                  // Notch
   });
   const Blade dorsalFin{.frontRoot = {0, 0.096f, 0.11f},
                         .frontBend = {0, 0.19f, 0.03f},
@@ -129,11 +129,11 @@ Sculpture Hair() {
 Sculpture Arm() {
   Sculpture arm;
   arm.AddOutlinedBody({
-      {0, 0, 0.018f, 0.018f},             // Shoulder
-      {0.15f, -0.012f, 0.012f, 0.013f},   // Elbow
-      {0.27f, 0.004f, 0.007f, 0.007f},    // Wrist
-      {0.3f, 0.012f, 0.012f, 0.007f},     // Hand
-      {0.34f, 0.016f, 0, 0},              // Fingertips
+      {0, 0, 0.018f, 0.018f},            // Shoulder
+      {0.15f, -0.012f, 0.012f, 0.013f},  // Elbow
+      {0.27f, 0.004f, 0.007f, 0.007f},   // Wrist
+      {0.3f, 0.012f, 0.012f, 0.007f},    // Hand
+      {0.34f, 0.016f, 0, 0},             // Fingertips
   });
   return arm;
 }
@@ -186,11 +186,11 @@ Sculpture FairyBody() {
 Sculpture Leg() {
   Sculpture leg;
   leg.AddOutlinedBody({
-      {0, 0, 0.028f, 0.03f},              // Thigh
-      {-0.22f, -0.03f, 0.016f, 0.017f},   // Knee
-      {-0.3f, 0.012f, 0.017f, 0.019f},    // Calf
-      {-0.42f, 0.07f, 0.008f, 0.009f},    // Ankle
-      {-0.5f, 0.085f, 0, 0},              // Toes
+      {0, 0, 0.028f, 0.03f},             // Thigh
+      {-0.22f, -0.03f, 0.016f, 0.017f},  // Knee
+      {-0.3f, 0.012f, 0.017f, 0.019f},   // Calf
+      {-0.42f, 0.07f, 0.008f, 0.009f},   // Ankle
+      {-0.5f, 0.085f, 0, 0},             // Toes
   });
   return leg;
 }

@@ -14,7 +14,7 @@ class Soaring : public Component {
   Ref<Rivivuvedo> figure;
   float altitude = 0;
   float hiddenAltitude = 0;  ///< Where the globe covers her.
-  float crossingSpeed = 1;  ///< Degrees of her circle per second, while she is in the picture.
+  float crossingSpeed = 1;   ///< Degrees of her circle per second, while she is in the picture.
 
  private:
   void OnUpdate() override;

@@ -36,8 +36,8 @@ void Swimmer::OnUpdate() {
   _arch = 8 * sag;
 
   Owner().SetLocalPosition(middle);
-  Owner().SetLocalRotation(heading *
-                           AngleAxis(roll + kRollSwing * std::sin(2 * angle + leapPhase), kForward));
+  Owner().SetLocalRotation(
+      heading * AngleAxis(roll + kRollSwing * std::sin(2 * angle + leapPhase), kForward));
 }
 
 Vec3 Swimmer::Bend(Vec3 point) const {
