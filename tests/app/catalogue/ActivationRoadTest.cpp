@@ -113,6 +113,63 @@ TEST(ActivationRoad, TheToneLoopsAndStopsWithoutAGapOrAClick) {
   EXPECT_EQ(test::Peak(std::span(ending).last(kWindow)), 0);
 }
 
+TEST(ActivationRoad, EveryRecordOfTheSampleCatalogueHasItsScene) {
+  Rig rig;
+  for (const ActivationPtr& record : ActivationDataLoader::Records()._activationData) {
+    Object* scene = ActivationDataLoader::Instance().LoadActivationFromAssetBundle(record->Scene);
+    ASSERT_TRUE(scene) << record->Scene.Text();
+    EXPECT_EQ(!scene->GetAllBelow<ShowPopup>().empty(), record->Tags == "ShowPopup")
+        << record->Name.Text();
+    scene->DestroyImmediately();
+  }
+}
+
+TEST(ActivationRoad, TagsAndTypesChooseHowItStarts) {
+  Rig rig;
+  TapActivation(rig, {"Amethyst", "Starseed Harmonization", "Seven Sisters"});
+  EXPECT_EQ(rig.Voice(), "Seven Sisters_voiceText.ogg");
+  ASSERT_TRUE(AwaitTone(rig));
+
+  TapActivation(rig, {"Ruby", "Elemental Harmonizing", "Four Directions"});
+  rig.Run(5, 0.25f);
+  EXPECT_EQ(rig.Tone() + rig.Voice(), "");
+  rig.Tap("Activate");
+  rig.Settle();
+  EXPECT_EQ(rig.Voice(), "Four Directions_voiceText.ogg");
+
+  TapActivation(rig, {"Ruby/Light Packets", "Hearth Light"});
+  EXPECT_TRUE(rig.Sees("working with this Light Packet"));
+  EXPECT_EQ(rig.Voice(), "Intention_lightPacket.ogg");
+  rig.Run(20, 0.25f);
+  EXPECT_EQ(rig.Tone(), "");
+  SetIntention(rig);
+  EXPECT_FALSE(IntentionManager::HasIntention());
+  EXPECT_EQ(rig.Voice(), "Hearth Light_voiceText.ogg");
+
+  TapActivation(rig, {"Ember"});
+  SetIntention(rig);
+  EXPECT_EQ(rig.Voice(), "MeetTyvra.ogg");
+  ASSERT_TRUE(AwaitTone(rig));
+  EXPECT_EQ(rig.Logged("Ember_voiceText"), 0);
+}
+
+TEST(ActivationRoad, AWaitingToneBeginsWhenTheLightIsTouched) {
+  Rig rig;
+  TapActivation(rig, {"Luminescence", "First Light"});
+  EXPECT_EQ(rig.Voice(), "First Light_voiceText.ogg");
+  rig.Tap("Media Bar/Information");
+  rig.Settle();
+  EXPECT_TRUE(rig.Sees(ActivationDataLoader::GetActivationDataFromName("First Light")->Text));
+  rig.Tap("OK");
+  EXPECT_FALSE(AwaitTone(rig));
+
+  const auto controls = World::Current().Root().GetAllBelow<ColliderButton>();
+  ASSERT_EQ(controls.size(), 1u);
+  rig.TapAt(Camera::Main()->WorldToScreen(controls.front()->Owner().Position()));
+  rig.Settle();
+  EXPECT_EQ(rig.Tone(), "Tones/FirstLight.ogg");
+}
+
 TEST(ActivationRoad, AMissingSceneOrClipIsLoggedAndTheActivationGoesOn) {
   Rig rig(test::WithCatalogue(std::string(test::kShortCatalogueHeader) +
                               "Lost,,Master,None,Frequency,Tones/Ember,Nowhere,x\n"
