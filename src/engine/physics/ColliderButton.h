@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Makes an object with a collider act as a button. On a desktop the mouse presses it, unless the
-/// interface is in the way; on a phone another component has to.
+/// Makes an object with a collider act as a button. On a desktop the mouse presses it; on a
+/// phone another component has to.
 class ColliderButton final : public Component {
  public:
   Event<ColliderButton&> pressed;
@@ -16,7 +16,8 @@ class ColliderButton final : public Component {
 
   void Press() { pressed.Raise(*this); }
 
-  /// Whether the only touch began in this frame, with this object as the nearest collider under it.
+  /// Whether the only touch began in this frame, with this object as the nearest collider under it
+  /// and none of the interface in the way.
   bool IsNewlyTouched() const;
 
  private:

@@ -76,7 +76,6 @@ TEST(ColliderButton, IsPressedOnceByAMouseOrAFingerThatComesDownOnIt) {
     stage.TapAt(kMiddle);
     EXPECT_EQ(presses, 1);
 
-    if (platform::IsMobile(kind)) continue;
     Object::Find("Wall")->Hide();
     Rect& screen = Rect::Of(Object::Create("Interface"));
     screen.Add<Canvas>();
