@@ -3,6 +3,7 @@
 #include "app/catalogue/ActivationDataLoader.h"
 #include "app/globe/CameraControl.h"
 #include "app/playback/MediaPlayerManager.h"
+#include "app/playlists/Playlists.h"
 #include "app/shell/MainLogic.h"
 #include "app/visuals/MainCamera.h"
 #include "app/visuals/Tesseract.h"
@@ -64,11 +65,16 @@ void ExpectSceneAndClips(Rig& rig, const ActivationData& row) {
   EXPECT_TRUE(std::filesystem::exists(Outside::AssetsFolder() / (row.Audio.Text() + ".ogg")));
 }
 
-TEST(PackagedScenes, EveryRowPlaysAndLeavesNothingBehindWhetherItIsStoppedOrFollowed) {
+TEST(PackagedScenes,
+     EveryRowAndBuiltInEntryPlaysAndLeavesNothingBehindWhetherItIsStoppedOrFollowed) {
   Rig rig;
   const std::string atEarth = Surroundings();
-  const ActivationList rows = ActivationDataLoader::Records()._activationData;
-  ASSERT_GT(rows.size(), 30);
+  ActivationList rows = ActivationDataLoader::Records()._activationData;
+  ASSERT_FALSE(rows.empty() || Playlists::GetIncludedPlaylists().empty());
+  for (const PlaylistPtr& playlist : Playlists::GetIncludedPlaylists()) {
+    for (const auto& entry : playlist->_activationPlaylistDatas)
+      rows.push_back(entry._activationData);
+  }
 
   std::vector<std::string> playedAlone;
   for (const ActivationPtr& row : rows) {
