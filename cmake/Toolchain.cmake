@@ -23,7 +23,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  # Without this, ccache passes over everything that uses a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
@@ -35,4 +36,12 @@ function(collect_sources variable)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Halves the time that a typical file takes to compile. Only other people's headers belong here.
+function(precompile_libraries target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+    <span> <string> <variant> <vector> <fmt/core.h> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp>
+    ${ARGN})
 endfunction()

@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <functional>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -21,18 +20,19 @@ class Callback {
   Callback(Function function) : _call(static_cast<void (*)(Args...)>(function)) {}
 
   Callback(Ref<const Tracked> owner, std::function<void(Args...)> call)
-      : _owner(std::move(owner)), _call(std::move(call)) {}
+      : _call(std::move(call)), _owner(std::move(owner)), _hasOwner(true) {}
 
   /// Whether a call would run anything.
-  explicit operator bool() const { return _call && (!_owner || *_owner); }
+  explicit operator bool() const { return _call && (!_hasOwner || _owner); }
 
   void operator()(Args... arguments) const {
     if (*this) _call(arguments...);
   }
 
  private:
-  std::optional<Ref<const Tracked>> _owner;
   std::function<void(Args...)> _call;
+  Ref<const Tracked> _owner;
+  bool _hasOwner = false;
 };
 
 using Action = Callback<>;
