@@ -89,13 +89,17 @@ constexpr TextStyle Sized(TextStyle style, float size) {
 
 // ---- Surfaces
 
+/// For a control on the open view.
 inline ImageStyle Glass(float radius = kPanelRadius) {
   return {.fill = kPanel, .radius = radius, .border = kEdge};
 }
 
-/// Denser glass, for a panel that lies over other controls.
+/// For whatever lies over other controls: a panel, a card, a popup. Nothing shows through it.
 inline ImageStyle Sheet() {
-  return {.fill = kPanel.WithAlpha(0.965f), .radius = kPanelRadius, .border = kEdge};
+  return {.fill = Color::Hex(0x111836),
+          .fillBottom = Color::Hex(0x090d20),
+          .radius = kPanelRadius,
+          .border = kEdge};
 }
 
 inline ImageStyle Raised() { return {.fill = kRaised, .radius = kRowRadius}; }

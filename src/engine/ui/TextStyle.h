@@ -22,6 +22,8 @@ struct TextStyle {
   bool rich = true;
   /// Dims what a size tag has made smaller than the rest: a second line below a title.
   float smallOpacity = 1;
+  /// Dims what is of the regular weight and the full size: a date between a title and a summary.
+  float plainOpacity = 1;
 
   bool operator==(const TextStyle&) const = default;
 };

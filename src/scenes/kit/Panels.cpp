@@ -69,7 +69,7 @@ Rect& Card(Rect& parent, std::string name, float width) {
                        .fitHeight = true,
                        .parentMargin = Theme::kMargin});
   card.Place(Anchor::kCentre, {}, {width, 0});
-  card.Add<Image>(Theme::Glass());
+  card.Add<Image>(Theme::Sheet());
   return card;
 }
 
@@ -82,8 +82,6 @@ Rect& PopupCard(SlidingPopup& popup, int sortOrder) {
   popup._outV2 = {0, -kPopupTravel};
 
   Rect& card = Card(root, "Card", kPopupWidth);
-  // Texts are read against it, whatever glows behind.
-  card.Owner().Need<Image>().sprite.fill.a = 0.98f;
   card.SetAnchoredPosition(popup._outV2);
   popup._popupHolder = card;
   return card;

@@ -10,8 +10,11 @@ void PassingCard::SlideFrom(Vec2 offset) const {
   card.SetAnchoredPosition(transition._outV2);
 }
 
-void PassingCard::DimView() const {
-  transition._imageColor = beside.Area().Add<Image>(kClear);
+void PassingCard::DimView(Action close) const {
+  Rect& beside = card.Parent()->AddChild("Beside");
+  beside.Owner().SetSiblingIndex(0);
+  beside.Add<Button>(WithCloseClick(root.Owner(), std::move(close))).showsFeedback = false;
+  transition._imageColor = beside.Add<Image>(kClear);
   transition._imageColorIn = Theme::kDimmer;
   transition._imageColorOut = Theme::kDimmer.WithAlpha(0);
 }
@@ -22,14 +25,12 @@ PassingCard AddPassingCard(Rect& parent, std::string name) {
   content.Owner().Hide();
   root.Add<HiddenWhileOut>()._content = content.Owner();
 
-  Button& beside = content.AddChild("Beside").Add<Button>();
-  beside.showsFeedback = false;
   Rect& card = Card(content, "Card");
 
   auto& transition = root.Add<UITransitionHelper>();
   transition._animationRectTransform = card;
   transition._animateInOnEnable = false;
-  return {root, transition, beside, card};
+  return {root, transition, card};
 }
 
 }  // namespace aurelith

@@ -26,23 +26,22 @@ void BuildVersionLine(Rect& settingsFooter) {
 }
 
 void BuildFeedReloads(const Sidebar& sidebar) {
-  const auto addRows = [&](const std::string& feed, auto& loader, auto release, auto beta) {
-    sidebar.AddRow(sidebar.developer, Icons::kRestart, "Reload " + feed, Bind(loader, release));
-    sidebar.AddRow(sidebar.developer, Icons::kRestart, "Load beta " + feed, Bind(loader, beta));
+  const auto addRow = [&](const std::string& feed, auto& loader, auto release, auto beta) {
+    sidebar.AddFeedRow(feed, Bind(loader, release), Bind(loader, beta));
   };
   ActivationDataLoader& catalogue = ActivationDataLoader::Instance();
-  addRows("activations", catalogue, &ActivationDataLoader::DownloadUpdateData1,
-          &ActivationDataLoader::DownloadUpdateBetaData1);
-  addRows("activations now", catalogue, &ActivationDataLoader::DownloadUpdateData,
-          &ActivationDataLoader::DownloadUpdateBetaData);
-  sidebar.AddRow(sidebar.developer, Icons::kRestart, "Reload locations",
-                 Bind(PyramidDataLoader::Instance(), &PyramidDataLoader::UpdateData));
-  addRows("messages", NotificationManager::Instance(), &NotificationManager::DownloadMessagesData,
-          &NotificationManager::DownloadBetaMessagesData);
-  addRows("versions", VersionManager::Instance(), &VersionManager::DownloadVersionData,
-          &VersionManager::DownloadBetaMessagesData);
-  addRows("wisdom", WisdomKeepersDatabase::Instance(), &WisdomKeepersDatabase::DownloadMessagesData,
-          &WisdomKeepersDatabase::DownloadBetaMessagesData);
+  addRow("Activations", catalogue, &ActivationDataLoader::DownloadUpdateData1,
+         &ActivationDataLoader::DownloadUpdateBetaData1);
+  addRow("Activations now", catalogue, &ActivationDataLoader::DownloadUpdateData,
+         &ActivationDataLoader::DownloadUpdateBetaData);
+  sidebar.AddFeedRow("Locations",
+                     Bind(PyramidDataLoader::Instance(), &PyramidDataLoader::UpdateData));
+  addRow("Messages", NotificationManager::Instance(), &NotificationManager::DownloadMessagesData,
+         &NotificationManager::DownloadBetaMessagesData);
+  addRow("Versions", VersionManager::Instance(), &VersionManager::DownloadVersionData,
+         &VersionManager::DownloadBetaMessagesData);
+  addRow("Wisdom", WisdomKeepersDatabase::Instance(), &WisdomKeepersDatabase::DownloadMessagesData,
+         &WisdomKeepersDatabase::DownloadBetaMessagesData);
 }
 
 }  // namespace aurelith

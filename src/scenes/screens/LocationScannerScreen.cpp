@@ -12,7 +12,10 @@ namespace aurelith {
 namespace {
 
 ScanLocationButton& BuildScanButton(Rect& hud, Action scan) {
-  Rect& pill = Row(hud, "Scan Location",
+  // The button counts its places from a line below the screen, which brings it down from the globe
+  // to just above the media bar and the intention.
+  constexpr float kFloor = -80;
+  Rect& pill = Row(hud.AddChild("Scan Button Floor").Fill({.bottom = kFloor}), "Scan Location",
                    {.padding = Insets::Symmetric(44, 0),
                     .spacing = 7,
                     .fitWidth = true,

@@ -1,5 +1,6 @@
 #include "app/shell/MainMenuManager.h"
 #include "app/shell/MasterUI.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/screens/Screens.h"
 
@@ -60,10 +61,15 @@ void BuildMainMenu(const Layers& layers) {
                         .fitHeight = true,
                         .parentMargin = Theme::kMargin});
   sheet.Place(Anchor::kRight, {}, {kMenuWidth + Theme::kPanelRadius, 0});
-  sheet.Add<Image>(Theme::Glass());
+  sheet.Add<Image>(Theme::Sheet());
   menu._hideButton = BuildHeader(sheet, menu);
   BuildRows(ScrollingColumn(sheet), MasterUI::Instance());
   menu._showButton = BuildTab(container, menu);
+  CloseAtTouchBeside(layers, {.sheet = sheet,
+                              .opener = *menu._showButton,
+                              .isOpen = [&menu] { return menu._hideButton->IsActive(); },
+                              .close = Bind(menu, &MainMenuManager::SlideOut),
+                              .closesAtBackKey = false});
 }
 
 }  // namespace aurelith

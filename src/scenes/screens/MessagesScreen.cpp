@@ -3,18 +3,19 @@
 #include "app/feeds/NotificationRSS.h"
 #include "app/widgets/WidgetContainer.h"
 #include "engine/ui/LayoutElement.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/PassingCard.h"
 #include "scenes/screens/Screens.h"
 
 namespace aurelith {
 namespace {
 
-constexpr float kCardTop = 92;
-/// More than the card is ever high.
-constexpr float kTravel = 620;
-constexpr float kHandleHeight = 30;
+/// With three rows of this height, the card ends above the menu's tab.
+constexpr float kMessageHeight = 96;
+constexpr float kInset = 10;
 
-constexpr TextStyle kRowText{.size = 18, .lineSpacing = 1.42f, .maxLines = 4};
+constexpr TextStyle kRowText{
+    .size = 18, .lineSpacing = 1.38f, .maxLines = 4, .plainOpacity = 0.55f};
 constexpr TextStyle kBadgeText{
     .size = 14, .weight = FontWeight::Bold, .align = Anchor::kCentre, .wrap = false};
 
@@ -26,14 +27,14 @@ void BuildMessageRow(Object& object) {
 
   Rect& button = Column(root, "Button", {.padding = {.bottom = Theme::kGap}});
   row._button = button.Owner();
-  Rect& face = Column(button, "Face", {.padding = {18, 14, 34, 14}, .align = Anchor::kLeft});
-  face.Add<LayoutElement>(LayoutHints{.minHeight = 104});
+  Rect& face = Column(button, "Face", {.padding = {16, 10, 34, 10}, .align = Anchor::kLeft});
+  face.Add<LayoutElement>(LayoutHints{.minHeight = kMessageHeight});
   row._bg = face.Add<Image>(ImageStyle{.radius = Theme::kRowRadius});
   face.Add<Button>(WithOpenClick(object, Bind(row, &MessageSmall::ShowMessage)));
   row._textMeshPro = Label(face, "", kRowText);
 
   Image& dot = Dot(face, Theme::kAccent, 12);
-  dot.Area().Place(Anchor::kTopRight, {-18, -21}, Vec2{12});
+  dot.Area().Place(Anchor::kTopRight, {-16, -18}, Vec2{12});
   dot.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
   row._notificationIcon = dot;
 }
@@ -61,12 +62,6 @@ void BuildFeed(Rect& card, NotificationManager& messages) {
   loaded.Add(Bind(note, [&note] { note.Owner().SetShown(!NotificationManager::GetMessage(0)); }));
 }
 
-void BuildHandle(Rect& card, Action close) {
-  Rect& handle = card.AddChild("Close").SetSizeDelta({0, kHandleHeight});
-  handle.Add<Icon>(Icons::kChevronUp, Theme::kDimText, 22.0f);
-  handle.Add<Button>(std::move(close)).touchPadding = {.bottom = Theme::kTarget - kHandleHeight};
-}
-
 }  // namespace
 
 void BuildMessages(const Layers& layers) {
@@ -76,19 +71,16 @@ void BuildMessages(const Layers& layers) {
   widget.uiTransitionHelper = parts.transition;
   const Action toggle = Bind(widget, &WidgetContainer::ShowHideToggle);
 
-  // The top bar stays within reach.
-  parts.beside.Area().Fill({.top = kCardTop});
-  parts.beside.onClick.Add(toggle);
-
   Rect& card =
       parts.card.Place(Anchor::kTopLeft, {Theme::kMargin, -kCardTop}, {Theme::kCardWidth, 0});
-  card.Owner().Need<VerticalStack>().SetStyle({.padding = {14, 14, 14, 6}, .fitHeight = true});
-  parts.SlideFrom({0, kTravel});
+  card.Owner().Need<VerticalStack>().SetStyle(
+      {.padding = {kInset, kInset, kInset, kInset - Theme::kGap}, .fitHeight = true});
+  parts.SlideFrom(kCardTravel);
   BuildFeed(card, messages);
-  BuildHandle(card, toggle);
 
-  BuildBadge(RoundButton(layers.topLeft, "Messages Button", Icons::kEnvelope, toggle).Area(),
-             messages);
+  Button& button = RoundButton(layers.topLeft, "Messages Button", Icons::kEnvelope, toggle);
+  BuildBadge(button.Area(), messages);
+  CloseAtTouchBeside(layers, card, button.Owner(), widget);
 }
 
 }  // namespace aurelith

@@ -3,6 +3,7 @@
 #include "app/widgets/UITransitionHelper.h"
 #include "app/widgets/WidgetContainer.h"
 #include "engine/core/Outside.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/screens/Screens.h"
 
@@ -11,12 +12,11 @@ namespace aurelith {
 namespace {
 
 constexpr float kCardHeight = 236;
-constexpr float kCardBottom = 10;
 constexpr float kMoonSize = 184;
 constexpr float kButtonMoonSize = 34;
 constexpr float kTextLeft = 250;
 constexpr TextStyle kFigures{
-    .size = 17, .align = Anchor::kLeft, .lineSpacing = 1.55f, .wrap = false};
+    .size = 17, .align = Anchor::kLeft, .lineSpacing = 1.55f, .wrap = false, .plainOpacity = 0.75f};
 
 Image& MoonImage(Rect& parent, Vec2 anchor, Vec2 position, float size) {
   Image& image = parent.AddChild("Picture").Place(anchor, position, Vec2{size}).Add<Image>();
@@ -28,11 +28,10 @@ Image& MoonImage(Rect& parent, Vec2 anchor, Vec2 position, float size) {
 
 void BuildMoon(const Layers& layers) {
   Rect& card = layers.cards.AddChild("Moon Card");
-  card.Place(Anchor::kBottom, {0, kCardBottom}, {Theme::kCardWidth, kCardHeight});
-  // It lies over the intention and the media bar, whose texts must not show through.
-  card.Add<Image>(Theme::Glass()).sprite.fill.a = 1;
+  card.Place(Anchor::kTopRight, {-Theme::kMargin, -kCardTop}, {Theme::kCardWidth, kCardHeight});
+  card.Add<Image>(Theme::Sheet());
   auto& widget = card.Add<WidgetContainer>();
-  widget.uiTransitionHelper = Sliding(card, {0, -kCardHeight - Theme::kMargin});
+  widget.uiTransitionHelper = Sliding(card, kCardTravel);
   widget.uiTransitionHelper->_startOut = true;
 
   auto& pictures = Object::Create("Moon Pictures")
@@ -58,6 +57,7 @@ void BuildMoon(const Layers& layers) {
   button.Add<Image>(Theme::Glass(ImageStyle::kRound));
   button.Add<Button>(toggle);
   MoonImage(button, Anchor::kCentre, {}, kButtonMoonSize).sprite.texture = pictures.Chosen();
+  CloseAtTouchBeside(layers, card, button.Owner(), widget);
 }
 
 }  // namespace aurelith

@@ -42,7 +42,7 @@ void BuildTextsAndFields(Rect& card, PopupManager& popup) {
     popup._bodyTexts.emplace_back(
         Label(Column(content, "Text Row", {.padding = Insets::Symmetric(kButtonGap, 0)}), "",
               Theme::Aligned(Theme::kBody, Anchor::kTop), Theme::kText.WithAlpha(0.86f)));
-    Rect& row = Column(content, "Field Row", {.padding = {.top = 9, .bottom = 15}});
+    Rect& row = Column(content, "Field Row", {.padding = {.top = 10, .bottom = 14}});
     InputField& field = TextField(row, fmt::format("Field {}", i));
     field.onSubmit.Add(Bind(popup, &Submit, std::ref(popup), i));
     popup._inputFields.emplace_back(field);
@@ -50,7 +50,7 @@ void BuildTextsAndFields(Rect& card, PopupManager& popup) {
 }
 
 void BuildButtons(Rect& card, PopupManager& popup) {
-  const Insets above{.top = Theme::kGap};
+  const Insets above{.top = 10};
   Rect& row = Row(card, "Side By Side", {.padding = above, .spacing = kButtonGap, .equal = true});
   popup._horizontalLayout = row.Owner();
   popup._verticalLayout =

@@ -5,6 +5,7 @@
 #include "app/shell/MasterUI.h"
 #include "app/widgets/CanvasCover.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/space/ScannerFigures.h"
@@ -70,17 +71,22 @@ ScannerManager& BuildFullScreenScanner(const Layers& layers) {
 
 void BuildScannerMenu(const Layers& layers, ScannerManager& scanner) {
   MasterUI& ui = MasterUI::Instance();
-  RoundButton(layers.topRight, "Scanner", Icons::kScanner,
-              WithOpenClick(ui.Owner(), Bind(ui, &MasterUI::ToggleTovanSubMenu)), Theme::kAccent);
+  Button& button = RoundButton(layers.topRight, "Scanner", Icons::kScanner,
+                               WithOpenClick(ui.Owner(), Bind(ui, &MasterUI::ToggleTovanSubMenu)),
+                               Theme::kAccent);
 
   constexpr float kWidth = 290;
   Rect& card =
       Column(layers.cards, "Scanner Menu", {.padding = Insets::All(10), .fitHeight = true});
-  card.Place(Anchor::kTopRight, {-Theme::kMargin, -92}, {kWidth, 0});
-  card.Add<Image>(Theme::Glass());
-  Sliding(card, {kWidth + Theme::kMargin, 0});
+  card.Place(Anchor::kTopRight, {-Theme::kMargin, -kCardTop}, {kWidth, 0});
+  card.Add<Image>(Theme::Sheet());
+  Sliding(card, kCardTravel);
   card.Owner().Hide();
   ui._TovanSubMenu = card.Owner();
+  CloseAtTouchBeside(layers, {.sheet = card,
+                              .opener = button.Owner(),
+                              .isOpen = [&card] { return card.Owner().IsShown(); },
+                              .close = Bind(ui, &MasterUI::CloseTovanSubMenu)});
 
   const auto addRow = [&](const IconShape& icon, const std::string& label, Action action) {
     MenuRow(card, icon, label, std::move(action), Theme::kAccent)

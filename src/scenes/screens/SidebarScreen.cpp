@@ -88,6 +88,30 @@ Button& Sidebar::AddRow(Rect& section, const IconShape& icon, const std::string&
   return row;
 }
 
+void Sidebar::AddFeedRow(const std::string& feed, Action reload, Action loadBeta) const {
+  constexpr Vec2 kChipSize{84, 36};
+  Rect& row = Row(developer, feed,
+                  {.padding = {.left = Theme::kMargin, .right = kInset},
+                   .spacing = Theme::kGap,
+                   .align = Anchor::kLeft,
+                   .stretch = false});
+  row.SetSizeDelta({0, Theme::kTarget});
+  Flexible(Label(row, feed, Theme::Sized(Theme::kRow, 17)).Area());
+
+  const auto addChip = [&](const char* label, Action action) {
+    Rect& chip = row.AddChild(label).SetSizeDelta(kChipSize);
+    chip.Add<Image>(
+        ImageStyle{.fill = Theme::kRaised, .radius = ImageStyle::kRound, .border = Theme::kEdge});
+    Label(chip, label, Theme::Sized(Theme::kButton, 12), Theme::kAccent);
+    Button& button =
+        chip.Add<Button>(WithOpenClick(chip.Owner(), Bind(manager, &SidebarManager::Close)));
+    button.onClick.Add(std::move(action));
+    button.touchPadding = Insets::Symmetric(0, (Theme::kTarget - kChipSize.y) / 2);
+  };
+  if (loadBeta) addChip("BETA", std::move(loadBeta));
+  addChip("RELOAD", std::move(reload));
+}
+
 Sidebar BuildSidebar(const Layers& layers) {
   Rect& root = Rect::Of(Object::Create("Side Bar"));
   auto& manager = root.Add<SidebarManager>();

@@ -17,6 +17,8 @@ struct Sidebar {
   /// A row that closes the side bar and then runs `action`.
   Button& AddRow(Rect& section, const IconShape& icon, const std::string& label,
                  Action action) const;
+  /// A developers' row with a small button for each way to start a feed again.
+  void AddFeedRow(const std::string& feed, Action reload, Action loadBeta = {}) const;
 };
 
 Sidebar BuildSidebar(const Layers& layers);

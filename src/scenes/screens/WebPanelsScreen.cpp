@@ -17,14 +17,12 @@ constexpr float kWidestPicture = 900;
 
 void Dress(const PassingCard& parts, const std::string& title, const Action& close) {
   parts.SlideFrom(kTravel);
-  parts.DimView();
-  parts.beside.onClick.Add(WithCloseClick(parts.root.Owner(), close));
+  parts.DimView(close);
   parts.card.Owner().Need<VerticalStack>().SetStyle({.padding = {20, 12, 20, 20},
                                                      .spacing = 4,
                                                      .fitWidth = true,
                                                      .fitHeight = true,
                                                      .parentMargin = Theme::kMargin});
-  parts.card.Owner().Need<Image>().sprite.fill.a = 0.98f;
   TitleBar(parts.card, title, close);
 }
 

@@ -78,16 +78,16 @@ TEST(FeedScreens, TheBadgeCountsTheUnreadOfTheNewestThreeAcrossRuns) {
     EXPECT_FALSE(rig.Sees("Oldest"));
     EXPECT_EQ(Badge(rig), "2");
     rig.Tap("Popup/OK");
-    rig.Tap("Messages Card/Close");
+    rig.Tap("Messages Button");
     rig.Settle();
-    EXPECT_FALSE(rig.Sees("Newest") || rig.CanTap("Messages Card/Beside"));
+    EXPECT_FALSE(rig.Sees("Newest"));
   }
 
   Rig rig(options);
   EXPECT_EQ(Badge(rig), "2");
   rig.Tap("Side Bar Button");
   rig.Tap("Developer");
-  rig.Tap("Reload messages");
+  rig.Tap("Messages/RELOAD");
   rig.Run(1.5f, 0.1f);
   rig.Tap("Messages Button");
   for (const int row : {0, 1}) {

@@ -159,15 +159,15 @@ TEST(SideBar, LoadsTheFeedsThatSkippingTheIntroLeftOutAndNeverDoublesThem) {
     rig.Tap("Side Bar Button");
     return seen;
   };
-  const auto activations = reload("Reload activations", "Activations");
+  const auto activations = reload("Activations/RELOAD", "Activations");
   EXPECT_THAT(activations, testing::Contains("Ruby"));
-  EXPECT_EQ(reload("Reload activations", "Activations"), activations);
+  EXPECT_EQ(reload("Activations/RELOAD", "Activations"), activations);
 
   const std::size_t withoutLocations = World::Current().ObjectCount();
-  reload("Reload locations", "Locations");
+  reload("Locations/RELOAD", "Locations");
   const std::size_t withLocations = World::Current().ObjectCount();
   EXPECT_GT(withLocations, withoutLocations);
-  reload("Reload locations", "Locations");
+  reload("Locations/RELOAD", "Locations");
   EXPECT_EQ(World::Current().ObjectCount(), withLocations);
 }
 

@@ -23,7 +23,9 @@ class LineBreaker {
         _glyphs(text.glyphs),
         _style(style),
         _room((width + kTolerance) / fontSize + style.letterSpacing),
-        _layout{.fontSize = fontSize, .smallOpacity = style.smallOpacity} {}
+        _layout{.fontSize = fontSize,
+                .smallOpacity = style.smallOpacity,
+                .plainOpacity = style.plainOpacity} {}
 
   TextLayout Run() && {
     for (std::size_t begin = 0; begin < _glyphs.size();) {
@@ -198,8 +200,11 @@ void TextLayout::Draw(Painter& painter, const ShapedText& text, const Box& box, 
     for (const auto& [glyph, x] : Place(text, *line)) {
       const Vec2 origin = start + Vec2{x, 0} + glyph->offset * fontSize;
       if (glyph->isSpace || origin.x < view.min.x || origin.x > view.max.x) continue;
+      const float opacity = glyph->scale < 1               ? smallOpacity
+                            : glyph->face == Face::Regular ? plainOpacity
+                                                           : 1;
       painter.DrawGlyph(glyph->face, glyph->index, origin, fontSize * glyph->scale,
-                        glyph->scale < 1 ? color.WithAlpha(color.a * smallOpacity) : color);
+                        color.WithAlpha(color.a * opacity));
     }
   }
 }

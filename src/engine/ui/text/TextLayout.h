@@ -43,6 +43,7 @@ struct TextLayout {
   float fontSize = 0;
   float tallestLine = 0;
   float smallOpacity = 1;
+  float plainOpacity = 1;
   /// Something is cut off, or a word had to be divided.
   bool isCramped = false;
 };
