@@ -60,7 +60,7 @@ void GoogleFormSubmit::ShowNameEmailPhoneForm() {
 
 void GoogleFormSubmit::ShowSolvarinForm() {
   extraData = "isSolvarin";
-  ShowSignUpForm(Solvarin::kTitle, std::string(Solvarin::kWelcome) + "\n\nName:");
+  ShowSignUpForm(Solvarin::kTitle, fmt::format("{}\n\nName:", Solvarin::kWelcome));
 }
 
 void GoogleFormSubmit::ShowMasterLevelForm() {
