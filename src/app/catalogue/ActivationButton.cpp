@@ -7,44 +7,16 @@
 #include "app/shell/MainLogic.h"
 #include "app/shell/MasterUI.h"
 #include "app/shell/PopupManager.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Rect.h"
 
 namespace aurelith {
-namespace {
-
-constexpr float kTwoLineHeight = 100;
-constexpr float kTwoLineLabelY = -84;
-
-void SetLocalY(Rect& rect, float y) { rect.SetLocalPosition({rect.LocalPosition().x, y}); }
-
-}  // namespace
-
 void ActivationButton::Setup(ActivationPtr activation, int indentation) {
   _activation = std::move(activation);
-  _indentation = indentation;
-  _titleText = _activation->Name.Text();
   _descriptionText = _activation->Description.Text();
+  SetTitle(_activation->Name, indentation);
   Owner().SetName(_titleText);
-  _mainText->SetText(_titleText);
-  Indent();
-  if (!_activation->Subtext.IsEmpty()) AddSubtext();
-}
-
-void ActivationButton::Indent() {
-  const Vec2 shift{kIndent * static_cast<float>(_indentation), 0};
-  _background->SetSizeDelta(_background->SizeDelta() - shift);
-  if (_popupButton) _popupButton->SetAnchoredPosition(_popupButton->AnchoredPosition() - shift);
-}
-
-void ActivationButton::AddSubtext() {
-  _mainText->SetText(
-      fmt::format("{}\n<size=80%>{}</size>", _titleText, _activation->Subtext.Text()));
-  Owner().Need<LayoutElement>().SetHints(
-      {.minHeight = kTwoLineHeight, .preferredHeight = kTwoLineHeight});
-  _background->SetHeight(kTwoLineHeight);
-  SetLocalY(*_background, 0);
-  SetLocalY(_mainText->Area(), kTwoLineLabelY);
+  if (_popupButton) _popupButton->SetAnchoredPosition(_popupButton->AnchoredPosition() - Indent());
+  if (!_activation->Subtext.IsEmpty()) AddSecondLine(_activation->Subtext);
 }
 
 void ActivationButton::PlayActivation() {

@@ -3,26 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "app/Engine.h"
 #include "app/catalogue/ActivationSO.h"
-
-namespace engine {
-class Rect;
-class Text;
-}  // namespace engine
+#include "app/widgets/TitledRow.h"
 
 namespace aurelith {
 
-/// One row of an activation panel. Its object carries a `LayoutElement`.
-class ActivationButton : public Component {
+/// One row of an activation panel.
+class ActivationButton : public TitledRow {
  public:
   static constexpr const char* kTemplate = "Activations/Activation Button";
-  /// Interface units for each level of indentation.
-  static constexpr float kIndent = 24;
 
-  Ref<Text> _mainText;
   std::shared_ptr<ActivationSO> _currentActivation;
-  Ref<Rect> _background;   ///< The area of the main tap.
   Ref<Rect> _popupButton;  ///< Optional.
 
   /// Fills a new row, and names its object after the record.
@@ -39,12 +30,7 @@ class ActivationButton : public Component {
   void LinkToPlaylistPopup();
 
  private:
-  void Indent();
-  void AddSubtext();
-
-  std::string _titleText;
   std::string _descriptionText;
-  int _indentation = 0;
   ActivationPtr _activation;
 };
 

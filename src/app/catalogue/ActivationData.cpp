@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/Engine.h"
 #include "engine/core/Outside.h"
 #include "platform/Culture.h"
 #include "platform/Text.h"
@@ -15,7 +16,7 @@ void ActivationData::GenerateData() {
   }
   // The same catalogue goes to every device, whatever its decimal separator.
   auto volume = platform::ParseFloat(Volume);
-  if (!volume) volume = engine::Outside::Culture().ParseFloat(Volume);
+  if (!volume) volume = Outside::Culture().ParseFloat(Volume);
   if (!volume) throw std::runtime_error("the Volume of \"" + Name.Text() + "\" is not a number");
   VolumeAdjustment = *volume;
 }

@@ -33,18 +33,14 @@ void ActivationDataLoader::OnCreate() {
 
 // ---- The feed
 
-void ActivationDataLoader::DownloadUpdateData1() { StartFeed(DefaultFeed()); }
-
-void ActivationDataLoader::DownloadUpdateBetaData1() {
-  StartFeed(CatalogueFeed(DataText_Beta, DataFormat));
+void ActivationDataLoader::cDownloadUpdateData1(const std::string& fileName,
+                                                const std::string& format) {
+  StartFeed(CatalogueFeed(fileName, format));
 }
 
-void ActivationDataLoader::DownloadUpdateData() {
-  StartFeed(ShortCatalogueFeed(DataText_Release, DataFormat));
-}
-
-void ActivationDataLoader::DownloadUpdateBetaData() {
-  StartFeed(ShortCatalogueFeed(DataText_Beta, DataFormat));
+void ActivationDataLoader::cDownloadUpdateData(const std::string& fileName,
+                                               const std::string& format) {
+  StartFeed(ShortCatalogueFeed(fileName, format));
 }
 
 Feed ActivationDataLoader::DefaultFeed() const {

@@ -42,10 +42,14 @@ class ActivationDataLoader : public Single<ActivationDataLoader, RemoteFeedLoade
   void UpdateData() { DownloadUpdateData1(); }
 
   // For developers. The beta name changes only the log; the last two refresh without the wait.
-  void DownloadUpdateData1();
-  void DownloadUpdateBetaData1();
-  void DownloadUpdateData();
-  void DownloadUpdateBetaData();
+  void DownloadUpdateData1() { cDownloadUpdateData1(DataText_Release, DataFormat); }
+  void DownloadUpdateBetaData1() { cDownloadUpdateData1(DataText_Beta, DataFormat); }
+  void DownloadUpdateData() { cDownloadUpdateData(DataText_Release, DataFormat); }
+  void DownloadUpdateBetaData() { cDownloadUpdateData(DataText_Beta, DataFormat); }
+
+  // The feed's steps with the wait before the refresh, and without. The names are only logged.
+  void cDownloadUpdateData1(const std::string& fileName, const std::string& format);
+  void cDownloadUpdateData(const std::string& fileName, const std::string& format);
 
   /// Parses the working copy, if there is one. Throws at a row that cannot be read.
   void UpdateActivationsFromSavedData();

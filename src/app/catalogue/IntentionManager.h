@@ -12,6 +12,8 @@ namespace aurelith {
 
 class UITransitionHelper;
 
+using IntentionSetCallback = Event<>;
+
 /// Asks for an intention before something starts, and shows it in a box while that runs. It sits on
 /// the box's object.
 class IntentionManager : public Single<IntentionManager> {
@@ -55,7 +57,7 @@ class IntentionManager : public Single<IntentionManager> {
 
   bool _intentionSet = false;
   IntentionType _intentionType = IntentionType::FREQUENCY;
-  Event<> intentionSetCallback;
+  aurelith::IntentionSetCallback intentionSetCallback;
 };
 
 }  // namespace aurelith

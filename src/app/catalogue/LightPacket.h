@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Template.h"
 
 namespace aurelith {
 
@@ -12,9 +12,9 @@ struct LightPacket {
   std::string _buttonText;  ///< The row's label and the popup's title.
   std::string _informationText;
   // The panel plays nothing and makes no scene, so it reads none of these.
-  engine::SharedClip _audio{};
-  engine::SharedClip _voice{};
-  engine::Template _PacketPrefab{};
+  SharedClip _audio{};
+  SharedClip _voice{};
+  Template _PacketPrefab{};
 };
 
 }  // namespace aurelith

@@ -15,6 +15,10 @@ class LightPacketButton : public Component {
   static constexpr const char* kTemplate = "Light Packets/LightPacket Button";
 
   Ref<Text> _mainText;
+  // The row takes its label from its packet and has no flyout, so it reads none of these.
+  std::string _mainButtonText;
+  std::string _flyoutButtonText;
+  Ref<Text> _flyoutText;
 
   /// Fills the row, and names its object after the packet.
   void Setup(LightPacket lightPacket);

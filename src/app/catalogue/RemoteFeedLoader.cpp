@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "app/Settings.h"
-#include "engine/core/Log.h"
 #include "engine/core/Outside.h"
 #include "engine/web/Web.h"
 #include "platform/Device.h"
@@ -12,12 +11,6 @@
 
 namespace aurelith {
 namespace {
-
-namespace Log = engine::Log;
-using engine::Bind;
-using engine::Outside;
-using engine::Web;
-using engine::WebResponse;
 
 // The steps are delayed calls, since a routine would stop when its object is hidden.
 constexpr const char* kStep = "RemoteFeedLoader";
@@ -83,7 +76,7 @@ std::string RemoteFeedLoader::GetHtmlFromUri(const std::string& resource) {
   return FixedLength(response.body, kProbeCharacters);
 }
 
-void RemoteFeedLoader::checkInternetConnection(engine::Callback<bool> action) {
+void RemoteFeedLoader::checkInternetConnection(Callback<bool> action) {
   Web::Get(CurrentSettings::Get().ConnectivityProbeUrl,
            Bind(*this, [action](const WebResponse& response) { action(response.Answered()); }));
 }
@@ -106,7 +99,7 @@ std::optional<std::string> RemoteFeedLoader::ReadWorkingCopy(const std::string& 
 
 void RemoteFeedLoader::ParseThenRefresh(const Feed& feed) {
   // The refresh is the only way out of a working copy that cannot be parsed.
-  engine::Guarded([&] { ParseFeed(feed); }, &Owner());
+  Guarded([&] { ParseFeed(feed); }, &Owner());
   if (feed.refreshDelay > 0) {
     CallLater(kStep, feed.refreshDelay, [this, feed] { RefreshThenClose(feed); });
   } else {
@@ -154,7 +147,7 @@ void RemoteFeedLoader::FirstDownloadEnded(const Feed& feed, const WebResponse& r
     std::filesystem::remove(DataFile(feed.remoteObject), ignored);
   }
   LogFailure();
-  engine::Guarded([&] { ParseFeed(feed); }, &Owner());
+  Guarded([&] { ParseFeed(feed); }, &Owner());
   LogFault(*fault);
 }
 

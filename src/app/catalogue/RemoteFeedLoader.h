@@ -3,9 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Engine.h"
 #include "app/catalogue/Feed.h"
-#include "engine/core/Callback.h"
-#include "engine/core/Component.h"
 
 namespace platform {
 struct HttpResponse;
@@ -21,7 +20,7 @@ namespace aurelith {
 /// the next start, whether or not it could be parsed. A download that fails changes no file. All
 /// steps go on while the object is hidden.
 ///
-///     class Almanac : public engine::Single<Almanac, RemoteFeedLoader> {
+///     class Almanac : public Single<Almanac, RemoteFeedLoader> {
 ///      public:
 ///       void UpdateData() { StartFeed(DefaultFeed()); }
 ///
@@ -31,7 +30,7 @@ namespace aurelith {
 ///         if (const auto table = ReadWorkingCopy(feed.workingCopy)) AppendDays(*table, _days);
 ///       }
 ///     };
-class RemoteFeedLoader : public engine::Component {
+class RemoteFeedLoader : public Component {
  public:
   /// The refresh: when the device is online, downloads the feed that was started last. Nothing is
   /// parsed.
@@ -42,7 +41,7 @@ class RemoteFeedLoader : public engine::Component {
   static std::string GetHtmlFromUri(const std::string& resource);
 
   /// The non-blocking probe: tells `action` whether the probe page gave an answer, of any kind.
-  void checkInternetConnection(engine::Callback<bool> action);
+  void checkInternetConnection(Callback<bool> action);
 
  protected:
   void StartFeed(Feed feed);

@@ -1,13 +1,15 @@
 #include "app/feeds/ContentFeeds.h"
 
+#include "app/Engine.h"
+#include "app/feeds/NotificationManager.h"
+#include "app/feeds/VersionManager.h"
+#include "app/feeds/WisdomKeepersDatabase.h"
 #include "engine/core/Outside.h"
 #include "platform/Culture.h"
 #include "platform/Device.h"
 
 namespace aurelith {
 namespace {
-
-using engine::Outside;
 
 /// What the app is called towards the storage bucket.
 constexpr const char* kStorageClientName = "Aurelith";
@@ -19,7 +21,7 @@ std::string FullPath(const std::string& fileName) {
 }  // namespace
 
 Feed MessagesFeed(const std::string& name) {
-  const auto workingCopy = name + ".tsv";
+  const auto workingCopy = name + NotificationManager::DataFormat;
   const auto today = Outside::Culture().ToLocal(Outside::Device().UtcNow());
   const std::string saving = "Inside Save Messages";
   const std::string writing = "Brfore write Messages";
@@ -35,7 +37,7 @@ Feed MessagesFeed(const std::string& name) {
 }
 
 Feed VersionsFeed(const std::string& name) {
-  const auto workingCopy = name + ".csv";
+  const auto workingCopy = name + VersionManager::DataFormat;
   const Feed::Lines beforeWrite{"Inside Save Versons",
                                 "Inside Save versions" + FullPath(workingCopy),
                                 "Brfore write Messages V"};
@@ -55,7 +57,7 @@ Feed VersionsFeed(const std::string& name) {
 Feed WisdomFeed(const std::string& name) {
   return {
       .remoteObject = "WisdomNew.tsv",
-      .workingCopy = name + ".tsv",
+      .workingCopy = name + WisdomKeepersDatabase::DataFormat,
       .probe = Feed::Probe::NonBlocking,
       .opening = {"Hello"},
       .firstSave = {{"Brfore write Wisdoms"}, {"Download Completed , invalid URL Acti"}},

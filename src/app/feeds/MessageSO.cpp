@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/Engine.h"
 #include "app/catalogue/HeaderTableReader.h"
-#include "engine/core/Log.h"
 #include "engine/core/Outside.h"
 #include "platform/Culture.h"
 #include "platform/Device.h"
@@ -13,7 +13,6 @@
 namespace aurelith {
 namespace {
 
-using engine::Outside;
 using platform::DateTime;
 using platform::EqualsIgnoringCase;
 
@@ -67,9 +66,8 @@ bool IsInFuture(DateTime utc) {
   const auto& culture = Outside::Culture();
   const double then = utc.ToOleDate();
   const double now = Outside::Device().UtcNow().ToOleDate();
-  engine::Log::Info("time compare OADate now {} to now -{}   difference:{}",
-                    culture.FormatNumber(then), culture.FormatNumber(now),
-                    culture.FormatNumber(now - then));
+  Log::Info("time compare OADate now {} to now -{}   difference:{}", culture.FormatNumber(then),
+            culture.FormatNumber(now), culture.FormatNumber(now - then));
   return now <= then;
 }
 
@@ -85,7 +83,7 @@ void MessageSO::GenerateData() {
   }
   _isInFuture = IsInFuture(utc.value_or(DateTime));
   if (_isInFuture) {
-    engine::Log::Info("{}is indexer the future", Title.Text());
+    Log::Info("{}is indexer the future", Title.Text());
     _pinPostBool = EqualsIgnoringCase(pinpost, "yes");
   }
   _hasBeenRead = IsRead();

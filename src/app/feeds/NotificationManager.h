@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Engine.h"
+#include "app/OrderedCallbackList.h"
 #include "app/catalogue/RemoteFeedLoader.h"
 #include "app/feeds/MessageSO.h"
 
@@ -18,12 +19,13 @@ class NotificationManager : public Single<NotificationManager, RemoteFeedLoader>
  public:
   static constexpr const char* DataText_Release = "Messages";
   static constexpr const char* DataText_Beta = "MessagesBeta";
+  static constexpr const char* DataFormat = ".tsv";
   /// How many of the newest messages are shown and counted.
   static constexpr int kShownCount = 3;
 
   bool _useBetaMessages = false;
   /// Raised after each parse that reached the end of the table.
-  Event<> _messagesLoadedCallback;
+  OrderedCallbackList _messagesLoadedCallback;
   Ref<Object> _notificationCounter;  ///< The badge.
   Ref<Text> _notificationCount;
 

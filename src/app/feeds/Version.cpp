@@ -1,5 +1,6 @@
 #include "app/feeds/Version.h"
 
+#include "app/Engine.h"
 #include "app/catalogue/HeaderTableReader.h"
 #include "engine/core/Outside.h"
 #include "platform/Culture.h"
@@ -18,7 +19,7 @@ constexpr TableColumn<Version> kColumns[] = {
 }  // namespace
 
 bool Version::GenerateData() {
-  const auto& culture = engine::Outside::Culture();
+  const auto& culture = Outside::Culture();
   const auto ios = culture.ParseInt(iosVersion);
   const auto android = culture.ParseInt(androidVersion);
   const auto desktop = culture.ParseInt(desktopVersion);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Engine.h"
+#include "app/OrderedCallbackList.h"
 #include "app/catalogue/RemoteFeedLoader.h"
 #include "app/feeds/Version.h"
 
@@ -18,6 +19,7 @@ class VersionManager : public Single<VersionManager, RemoteFeedLoader> {
  public:
   static constexpr const char* VersionText_Release = "Versions";
   static constexpr const char* VersionText_Beta = "VersionsBeta";
+  static constexpr const char* DataFormat = ".csv";
 
   // This build's numbers. The Android one is shown and compared, on every platform.
   int _currentDesktopVersion = 0;
@@ -25,7 +27,7 @@ class VersionManager : public Single<VersionManager, RemoteFeedLoader> {
   int _currentAndroidVersion = 0;
   Ref<Text> versionText;
   /// Raised after each parse that reached the end of the table.
-  Event<> _versionsLoadedCallback;
+  OrderedCallbackList _versionsLoadedCallback;
 
   void UpdateData() { DownloadVersionData(); }
   void DownloadVersionData() { StartFeed(DefaultFeed()); }

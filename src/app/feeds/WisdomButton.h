@@ -1,24 +1,13 @@
 #pragma once
 
-#include "app/Engine.h"
 #include "app/feeds/WisdomSO.h"
-
-namespace engine {
-class Rect;
-class Text;
-}  // namespace engine
+#include "app/widgets/TitledRow.h"
 
 namespace aurelith {
 
-/// One row of the wisdom library. Its object carries a `LayoutElement`.
-class WisdomButton : public Component {
+/// One row of the wisdom library.
+class WisdomButton : public TitledRow {
  public:
-  // The layout of a row with a second line, in interface units.
-  static constexpr float kTallHeight = 100;
-  static constexpr float kTallTextY = -84;
-
-  Ref<Rect> _background;
-  Ref<Text> _mainText;
   /// Shows how the text begins, in the room that an unset subtext leaves.
   Ref<Text> _excerpt;
 
@@ -30,8 +19,7 @@ class WisdomButton : public Component {
   void ShowURL();
 
  private:
-  void AddSecondLine();
-
+  std::string _bodyText;
   WisdomSO wisdomSO;
 };
 

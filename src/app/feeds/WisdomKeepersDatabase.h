@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Engine.h"
+#include "app/OrderedCallbackList.h"
 #include "app/catalogue/RemoteFeedLoader.h"
 #include "app/feeds/WisdomSO.h"
 
@@ -15,10 +16,11 @@ class WisdomKeepersDatabase : public Single<WisdomKeepersDatabase, RemoteFeedLoa
  public:
   static constexpr const char* DataText_Release = "Wisdom";
   static constexpr const char* DataText_Beta = "WisdomBeta";
+  static constexpr const char* DataFormat = ".tsv";
 
   bool _useBetaMessages = false;
   /// Raised after each parse that reached the end of the table.
-  Event<> _messagesLoadedCallback;
+  OrderedCallbackList _messagesLoadedCallback;
 
   void LoadMessages() { StartFeed(DefaultFeed()); }
 

@@ -120,15 +120,21 @@ Routine GoogleFormSubmit::cSend(platform::FormFields form) {
   const WebRequest request = Web::Post(BASE_URL, form);
   Log::Info("submitting form");
   co_await request.Done();
-  if (!request.Response().Succeeded()) {
+  const bool sent = request.Response().Succeeded();
+  if (sent) {
+    Log::Info("form submitted");
+    PlayerData::SetSubmittedInfo(1);
+  } else {
     Log::Warning("The form could not be sent: {}", request.Response().Failure());
+  }
+
+  while (PopupManager::AwaitsAnswer()) co_await NextFrame{};
+  if (sent) {
+    PopupManager::ShowPopup("Thank you", "We will be in touch.", true);
+  } else {
     PopupManager::ShowPopup("Not Sent", "The form could not be sent. Please try again later.",
                             true);
-    co_return;
   }
-  Log::Info("form submitted");
-  PlayerData::SetSubmittedInfo(1);
-  PopupManager::ShowPopup("Thank you", "We will be in touch.", true);
 }
 
 }  // namespace aurelith

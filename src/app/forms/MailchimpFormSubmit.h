@@ -16,8 +16,8 @@ class MailchimpFormSubmit : public Single<MailchimpFormSubmit> {
                               const std::string& message, const std::string& extraInfo);
 
  private:
-  /// Posts `form`.
-  Routine SendToMailChimp();
+  Routine SendToMailChimp(std::string email, std::string firstname, std::string lastname,
+                          std::string phone, std::string message, std::string extraInfo);
 
   platform::FormFields form;  ///< Of the last post.
 };

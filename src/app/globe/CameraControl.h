@@ -51,6 +51,7 @@ class CameraControl : public Single<CameraControl> {
   /// From where the camera is at the call. Replaces a running zoom.
   static void ZoomIn(float target, float totalTime, float delay);
   static void ZoomIn(float start, float target, float totalTime, float delay);
+  static void StopZoom() { Instance().cZoom.Stop(); }
 
   /// At once. Stops a running turn, but not a zoom.
   static void LookAt(float yaw, float pitch, float distance);

@@ -4,21 +4,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "app/Engine.h"
 #include "platform/Process.h"
 
 namespace aurelith {
 
 /// Speaks through the desktop system's speech command.
-class AppleSpeechSynth : public engine::Component {
+class AppleSpeechSynth : public Component {
  public:
   std::filesystem::path command = "/usr/bin/say";
   std::string voice = "Samantha";
   /// The number of the audio device.
   int outputChannel = 48;
-  engine::Event<> onStartedSpeaking;
-  engine::Event<> onStoppedSpeaking;
+  Event<> onStartedSpeaking;
+  Event<> onStoppedSpeaking;
 
   /// An earlier text is spoken to its end, but the events follow this one. Throws when the command
   /// cannot be started.

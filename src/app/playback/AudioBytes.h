@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "app/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 
 namespace aurelith {
 
 /// Keeps clips on an object. It carries the settings only.
-class AudioBytes : public engine::Component {
+class AudioBytes : public Component {
  public:
-  engine::SharedClip _clip;
-  std::vector<engine::SharedClip> _clips;
+  SharedClip _clip;
+  std::vector<SharedClip> _clips;
 };
 
 }  // namespace aurelith

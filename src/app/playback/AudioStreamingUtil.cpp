@@ -1,12 +1,8 @@
 #include "app/playback/AudioStreamingUtil.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Outside.h"
-#include "engine/core/Time.h"
 
 namespace aurelith {
-
-using namespace engine;
 
 void AudioStreamingUtil::LoadAudioClip(std::string fileName, AudioPlayer& player, float delay) {
   Instance().StartRoutine(cStreamFile(player, std::move(fileName), Time::Now() + delay));

@@ -20,4 +20,9 @@ void MainMediaPlayer::StopPlaying() {
   if (MediaPlayerManager::Exists()) MediaPlayerManager::ClearWaitToPlay();
 }
 
+Routine MainMediaPlayer::cPlayAudioDelayed(float delay) {
+  co_await Seconds{delay};
+  _audio->Play();
+}
+
 }  // namespace aurelith

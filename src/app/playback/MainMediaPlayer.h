@@ -16,6 +16,9 @@ class MainMediaPlayer : public StreamedSoundPlayer<MainMediaPlayer> {
 
   /// Fades the frequency out and stops it, and cancels one that is waiting for the voice to end.
   static void StopPlaying();
+
+  /// Plays the clip that the player holds, after `delay` seconds.
+  Routine cPlayAudioDelayed(float delay);
 };
 
 }  // namespace aurelith

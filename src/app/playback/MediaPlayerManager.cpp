@@ -25,10 +25,15 @@ constexpr float kVoiceLoadTime = 0.2f;
 constexpr float kEarthDistance = 155;
 constexpr float kZoomOutTime = 2;
 
+bool IsScanCoveringTheView() {
+  return ScannerManager::Instance().State() != ScannerManager::ScannerState::OUT;
+}
+
 }  // namespace
 
 void MediaPlayerManager::OnCreate() {
   _previousTrackButton = _previousTrack->Need<Button>();
+  _nextTrackButton = _nextTrack->Need<Button>();
   Owner().Hide();
   ClearPlaylist();
 }
@@ -37,7 +42,8 @@ void MediaPlayerManager::OnUpdate() {
   if (!IsPlaylistRunning()) return;
   if (_timeUntilNextPlaylistActivation > 0) {
     _timeUntilNextPlaylistActivation -= Time::Delta();
-  } else {
+  } else if (_mediaPlayerMode == MediaPlayerMode::Frequency || !IsScanCoveringTheView()) {
+    // A scan hides and shows the scene that it began with, so the next scene waits for its end.
     PlayNext();
   }
 }
@@ -220,6 +226,7 @@ void MediaPlayerManager::UpdatePlaylistButtons(bool playlistMode) {
   }
   if (_timer) _timer->Hide();
   _previousTrackButton->interactable = HasPreviousEntry();
+  _nextTrackButton->interactable = true;
 }
 
 // ---- Opening and closing
@@ -238,14 +245,14 @@ void MediaPlayerManager::SlideOut(Action then) {
 
 void MediaPlayerManager::Close() {
   _isOpen = false;
-  playingFrequencies = false;
-  if (_mediaPlayerMode == MediaPlayerMode::Activation) {
-    SlideOut(Bind(*this, &MediaPlayerManager::CloseCleanup));
-    MainMediaPlayer::StopPlaying();
-    MainLogic::StopActivation(/*resetToEarth=*/true);
-  } else {
-    SlideOut(Bind(*this, &MediaPlayerManager::FrequencyCloseCleanup));
-    MainMediaPlayer::StopPlaying();
+  _linesBegunAtClose = VoiceAudioManager::LinesBegun();
+  const bool inActivation = _mediaPlayerMode == MediaPlayerMode::Activation;
+  SlideOut(Bind(*this, inActivation ? &MediaPlayerManager::CloseCleanup
+                                    : &MediaPlayerManager::FrequencyCloseCleanup));
+  MainMediaPlayer::StopPlaying();
+  if (inActivation) MainLogic::StopActivation(/*resetToEarth=*/true);
+  // A location's playlist may have been replaced by one that never left the Earth, being empty.
+  if (std::exchange(playingFrequencies, false) || !inActivation) {
     PyramidScanner::ScaleOutPyramidScanner();
     Pyramids::EnablePyramidSounds();
   }
@@ -254,13 +261,16 @@ void MediaPlayerManager::Close() {
 
 void MediaPlayerManager::CloseCleanup() {
   FrequencyCloseCleanup();
+  // A scene that has opened during the slide keeps the camera.
+  if (!MainLogic::AtEarth()) return;
   CameraControl::SetCameraLocked(false);
   CameraControl::ZoomIn(kEarthDistance, kZoomOutTime, 0);
 }
 
 void MediaPlayerManager::FrequencyCloseCleanup() {
   Owner().Hide();
-  VoiceAudioManager::StopPlaying();
+  // A line that began during the slide belongs to whatever closed the bar.
+  if (VoiceAudioManager::LinesBegun() == _linesBegunAtClose) VoiceAudioManager::StopPlaying();
   ClearPlaylist();
 }
 

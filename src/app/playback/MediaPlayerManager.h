@@ -95,6 +95,7 @@ class MediaPlayerManager : public Single<MediaPlayerManager> {
   void UpdatePlaylistButtons(bool playlistMode);
 
   Ref<Button> _previousTrackButton;
+  Ref<Button> _nextTrackButton;
   PlaylistPtr _playlist;
   bool _hasPlaylist = false;
   /// In frequency mode the current entry; in activation mode the one after it.
@@ -106,6 +107,7 @@ class MediaPlayerManager : public Single<MediaPlayerManager> {
   bool playingFrequencies = false;
   bool _isOpen = false;
   bool _slidIn = false;  ///< The last slide, running or not, was one in.
+  int _linesBegunAtClose = 0;
 };
 
 }  // namespace aurelith

@@ -4,8 +4,6 @@
 
 namespace aurelith {
 
-using namespace engine;
-
 TweenHandle FadeOut(AudioPlayer& player, Action then) {
   constexpr float kFadeTime = 0.3f;
   return Tween::Volume(player, 0, {.duration = kFadeTime, .onComplete = std::move(then)});

@@ -1,29 +1,29 @@
 #pragma once
 
+#include "app/Engine.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/Callback.h"
 #include "engine/tween/Tweens.h"
 
 namespace aurelith {
 
 /// Fades a player to silence as every stop in the app does, and then runs `then`.
-engine::TweenHandle FadeOut(engine::AudioPlayer& player, engine::Action then);
+TweenHandle FadeOut(AudioPlayer& player, Action then);
 
 /// Stops a player that holds a clip and frees that clip's audio data.
-void StopAndFree(engine::AudioPlayer& player);
+void StopAndFree(AudioPlayer& player);
 
 /// What the app's single-instance players share. Where the scene has no such player, their
 /// class-level operations do nothing.
 template <class T>
-class SoundPlayer : public engine::Single<T> {
+class SoundPlayer : public Single<T> {
  public:
-  engine::Ref<engine::AudioPlayer> _audio;
+  Ref<AudioPlayer> _audio;
 
   static bool IsPlaying() { return Audio() && Audio()->IsPlaying(); }
 
  protected:
   /// The instance's audio player, or null.
-  static engine::AudioPlayer* Audio() { return T::Exists() ? T::Instance()._audio.Get() : nullptr; }
+  static AudioPlayer* Audio() { return T::Exists() ? T::Instance()._audio.Get() : nullptr; }
 };
 
 /// A player of streamed clips, whose stop fade the next clip can cancel.
@@ -38,15 +38,20 @@ class StreamedSoundPlayer : public SoundPlayer<T> {
   }
 
  protected:
+  /// Stops at once if a stop fade is running, which would otherwise end the next clip as well.
+  void FinishStopFade() {
+    if (volumeTween.IsRunning()) OnStop();
+  }
+
   static void StartStopFade() {
-    engine::AudioPlayer* audio = SoundPlayer<T>::Audio();
+    AudioPlayer* audio = SoundPlayer<T>::Audio();
     if (!audio) return;
     StreamedSoundPlayer& self = T::Instance();
-    self.volumeTween = FadeOut(*audio, engine::Bind(self, &StreamedSoundPlayer::OnStop));
+    self.volumeTween = FadeOut(*audio, Bind(self, &StreamedSoundPlayer::OnStop));
   }
 
  private:
-  engine::TweenHandle volumeTween;
+  TweenHandle volumeTween;
 };
 
 }  // namespace aurelith

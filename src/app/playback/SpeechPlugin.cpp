@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/Log.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
@@ -10,7 +10,7 @@ SpeechPlugin::SpeechPlugin(const std::filesystem::path& folder) {
   try {
     _library.emplace(folder, "WindowsVoice");
   } catch (const std::runtime_error& error) {
-    engine::Log::Warning("The speech plug-in is not available: {}", error.what());
+    Log::Warning("The speech plug-in is not available: {}", error.what());
   }
 }
 
@@ -19,7 +19,7 @@ SpeechPlugin::AnyFunction SpeechPlugin::Find(const std::string& entryPoint) {
   const auto [entry, isNew] = _entryPoints.try_emplace(entryPoint);
   if (isNew) {
     entry->second = _library->Find<void()>(entryPoint.c_str());
-    if (!entry->second) engine::Log::Warning("The speech plug-in lacks {}", entryPoint);
+    if (!entry->second) Log::Warning("The speech plug-in lacks {}", entryPoint);
   }
   return entry->second;
 }

@@ -6,8 +6,6 @@
 
 namespace aurelith {
 
-using namespace engine;
-
 namespace {
 
 SharedClip PickOne(const std::vector<SharedClip>& clips) {

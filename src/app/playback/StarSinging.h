@@ -2,18 +2,18 @@
 
 #include <vector>
 
+#include "app/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
 
 namespace aurelith {
 
 /// Picks star songs and interface clicks at random. An empty list plays nothing, and so does a
 /// scene without this component.
-class StarSinging : public engine::Single<StarSinging> {
+class StarSinging : public Single<StarSinging> {
  public:
-  std::vector<engine::SharedClip> _starSinging;
-  std::vector<engine::SharedClip> _buttonConfirm;
-  std::vector<engine::SharedClip> _buttonBack;
+  std::vector<SharedClip> _starSinging;
+  std::vector<SharedClip> _buttonConfirm;
+  std::vector<SharedClip> _buttonBack;
 
   static void PlayRandomStarSong();
   static void PlayRandomOpenButton();

@@ -2,8 +2,6 @@
 
 namespace aurelith {
 
-using namespace engine;
-
 void StarSingingMediaPlayer::PlayAudio(const SharedClip& clip, bool looping) {
   if (Cue(clip, looping)) Audio()->Play();
 }

@@ -2,7 +2,7 @@
 
 namespace aurelith {
 
-void UIAudioManager::PlayAudio(const engine::SharedClip& clip) {
+void UIAudioManager::PlayAudio(const SharedClip& clip) {
   constexpr float kClickVolume = 0.4f;
   if (!Audio() || !clip) return;
   Audio()->SetClip(clip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Engine.h"
 #include "app/playback/SoundPlayer.h"
 
 namespace aurelith {
@@ -7,7 +8,7 @@ namespace aurelith {
 /// Plays the interface clicks. Each cuts off the one before.
 class UIAudioManager : public SoundPlayer<UIAudioManager> {
  public:
-  static void PlayAudio(const engine::SharedClip& clip);
+  static void PlayAudio(const SharedClip& clip);
 };
 
 }  // namespace aurelith

@@ -10,25 +10,31 @@ void VoiceAudioManager::PlayAudio(const std::string& name, float delay) {
   Instance().OnStop();
   if (name.empty()) return;
   AudioStreamingUtil::LoadAudioClip(name + AudioStreamingUtil::kClipExtension, *Audio(), delay);
-  Audio()->SetVolume(Instance()._volumeLevel);
+  Instance().BeginLine();
 }
 
 void VoiceAudioManager::PlayAudio(const std::optional<std::string>& fileName, bool looping,
                                   float delay) {
   if (!Audio() || !fileName) return;
-  Audio()->SetVolume(Instance()._volumeLevel);
+  Instance().BeginLine();
   AudioStreamingUtil::LoadAudioClip(*fileName, *Audio(), delay);
   Audio()->SetLooping(looping);
 }
 
-void VoiceAudioManager::PlayAudio(const engine::SharedClip& clip) {
+void VoiceAudioManager::PlayAudio(const SharedClip& clip) {
   if (!Audio() || !clip) return;
+  Instance().BeginLine();
   AudioStreamingUtil::LoadAudioClip(clip, *Audio(), 0);
-  Audio()->SetVolume(Instance()._volumeLevel);
 }
 
 void VoiceAudioManager::PlayActivation(const ActivationData& activation, float delay) {
   PlayAudio(activation.Name.Text() + "_voiceText.ogg", /*looping=*/false, delay);
+}
+
+void VoiceAudioManager::BeginLine() {
+  FinishStopFade();
+  _audio->SetVolume(_volumeLevel);
+  ++_linesBegun;
 }
 
 }  // namespace aurelith

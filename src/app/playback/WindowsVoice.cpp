@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/playback/SpeechPlugin.h"
-#include "engine/core/Log.h"
 #include "platform/Files.h"
 
 namespace aurelith {
@@ -54,13 +53,13 @@ std::string WindowsVoice::GetStatusMessage() {
 void WindowsVoice::OnEnable() {
   if (theVoice) return;
   theVoice = this;
-  engine::Log::Info("Initializing speech");
+  Log::Info("Initializing speech");
   initSpeech();
 }
 
 void WindowsVoice::OnDestroy() {
   if (theVoice != this) return;
-  engine::Log::Info("Destroying speech");
+  Log::Info("Destroying speech");
   destroySpeech();
   theVoice = nullptr;
 }

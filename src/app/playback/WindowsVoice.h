@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
 /// Binds the native speech plug-in, and keeps its engine running for as long as the first of these
 /// components to be enabled exists. Without the plug-in nothing is spoken.
-class WindowsVoice : public engine::Component {
+class WindowsVoice : public Component {
  public:
   /// The component that started the speech engine.
   static inline const WindowsVoice* theVoice = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Engine.h"
+#include "app/OrderedCallbackList.h"
 #include "app/catalogue/ActivationSO.h"
 #include "app/playlists/Playlist.h"
 
@@ -19,7 +20,7 @@ class AddToPlaylistButton : public Component {
 
   Ref<Text> _text;
   std::shared_ptr<ActivationSO> _currentActivation;  ///< Holds the activation to add.
-  Event<> OnPress;                                   ///< Adding does not raise it.
+  OrderedCallbackList OnPress;                       ///< Adding does not raise it.
 
   void Init(PlaylistPtr playlist);
 

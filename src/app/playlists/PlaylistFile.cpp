@@ -2,16 +2,14 @@
 
 #include <system_error>
 
+#include "app/Engine.h"
 #include "app/playlists/PlaylistDecoder.h"
 #include "app/playlists/PlaylistEncoder.h"
 #include "app/playlists/nrbf/Format.h"
-#include "engine/core/Log.h"
 #include "platform/Files.h"
 
 namespace aurelith {
 namespace {
-
-namespace Log = engine::Log;
 
 void SetAsideUnreadable(const std::filesystem::path& path, std::string_view reason) {
   const auto aside = platform::SetAside(path);

@@ -1,5 +1,6 @@
 #include "app/playlists/PlaylistUIGroup.h"
 
+#include "app/playlists/PlaylistUI.h"
 #include "app/playlists/Playlists.h"
 #include "app/playlists/PlaylistsManager.h"
 #include "app/shell/MasterUI.h"
@@ -21,6 +22,7 @@ std::string Summary(const Playlist& playlist) {
 
 void PlaylistUIGroup::SetPlaylist(PlaylistPtr playlist) {
   _playlist = std::move(playlist);
+  Owner().Need<PlaylistUI>()._playlistData = _playlist;
   Owner().SetName(_playlist->_name.Text());
   _groupName->SetText(_playlist->Title());
   _summary->SetText(Summary(*_playlist));

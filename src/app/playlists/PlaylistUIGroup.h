@@ -5,7 +5,8 @@
 
 namespace aurelith {
 
-/// One playlist in the playlists panel, which unfolds to its entries.
+/// One playlist in the playlists panel, which unfolds to its entries. Its object carries a
+/// `PlaylistUI`.
 class PlaylistUIGroup : public GenericUIGroup {
  public:
   static constexpr const char* kTemplate = "Playlist UI Group";

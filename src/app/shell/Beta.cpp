@@ -35,7 +35,8 @@ void Beta::OnUpdate() {
 }
 
 bool Beta::IsDue() const {
-  return Time::Now() > _betaPopupTimer && (_betaPopupTimer == 0 || IsQuietMoment());
+  if (Time::Now() <= _betaPopupTimer) return false;
+  return _betaPopupTimer == 0 ? !PopupManager::AwaitsAnswer() : IsQuietMoment();
 }
 
 void Beta::ThankTheTester() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/Engine.h"
 #include "engine/core/Outside.h"
 
 namespace aurelith {
@@ -9,7 +10,7 @@ namespace aurelith {
 class FileLocations {
  public:
   /// The persistent data folder.
-  static std::filesystem::path GetStreamingRoot() { return engine::Outside::DataFolder(); }
+  static std::filesystem::path GetStreamingRoot() { return Outside::DataFolder(); }
 };
 
 }  // namespace aurelith

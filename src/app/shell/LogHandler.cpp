@@ -8,8 +8,6 @@
 
 namespace aurelith {
 
-using namespace engine;
-
 namespace {
 
 std::string NewestLines(std::string lines) {

@@ -135,6 +135,8 @@ void MainLogic::PlayActivation(ActivationPtr activation, bool ClearPlaylist) {
 
   const bool startsAtOnce = MediaPlayerManager::HasPlaylist() || !NeedsIntention(record);
   if (!Carries<TransitionCamera>(self._currentActivation)) {
+    // The zoom after the intro, or after the last activation, would carry the camera off again.
+    CameraControl::StopZoom();
     CameraControl::LookAt(kActivationYaw, kActivationPitch, kActivationDistance);
   }
   IntentionManager::HideAndClearIntentionRegardlessOfType();

@@ -30,6 +30,7 @@ void MasterUI::OnUpdate() {
 }
 
 void MasterUI::IntroOver() {
+  Instance()._introOver = true;
   Instance().OpenMainMenu();
   Instance()._scannerWidgetToggle->Show();
 }
@@ -75,9 +76,11 @@ void MasterUI::Close(Panel& panel, Widget widget) {
 }
 
 void MasterUI::ReturnToMainMenu(Widget widget) {
+  _currentMenu = Menus::MAIN_MENU;
+  // The back key reaches the settings during the intro, when nothing else may be started yet.
+  if (!_introOver) return;
   OpenMainMenu();
   if (widget == Widget::SlidesIn) _scannerWidgetToggle->Show();
-  _currentMenu = Menus::MAIN_MENU;
 }
 
 void MasterUI::CloseDezevozChronos() {

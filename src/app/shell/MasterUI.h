@@ -108,6 +108,7 @@ class MasterUI : public Single<MasterUI> {
   void ReturnToMainMenu(Widget widget);
 
   Menus _currentMenu = Menus::MAIN_MENU;
+  bool _introOver = false;
 };
 
 }  // namespace aurelith

@@ -10,7 +10,6 @@
 
 namespace aurelith {
 
-using namespace engine;
 using platform::DateTime;
 
 namespace {

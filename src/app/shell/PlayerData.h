@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
-using FormSubmittedEvent = engine::Event<>;
+using FormSubmittedEvent = Event<>;
 
 /// The little that the app remembers about its user, and the rare voice lines that depend on it.
-class PlayerData : public engine::Single<PlayerData> {
+class PlayerData : public Single<PlayerData> {
  public:
   static constexpr const char* kSubmittedInfoKey = "submittedInfo";
   static constexpr const char* kLastLoginTimeKey = "LastLoginTime";
@@ -29,7 +28,7 @@ class PlayerData : public engine::Single<PlayerData> {
 
   /// Stores `value` and runs the waiting callbacks, each of them once.
   static void SetSubmittedInfo(int value);
-  static void AddSubmittedCallback(engine::Action action);
+  static void AddSubmittedCallback(Action action);
 
  private:
   void OnCreate() override;

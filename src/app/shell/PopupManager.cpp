@@ -57,6 +57,12 @@ std::string PopupManager::GetInputFieldText(std::size_t index) {
   return Instance()._inputFields.at(index)->GetText();
 }
 
+bool PopupManager::AwaitsAnswer() {
+  const PopupManager& popup = Instance();
+  return popup.IsUp() &&
+         (!popup._backButton->IsShown() || popup._inputFields.at(0)->Owner().IsShown());
+}
+
 void PopupManager::Press(std::size_t button) {
   HidePopup();
   _buttonCallbacks.at(button).Raise();

@@ -53,6 +53,10 @@ class PopupManager : public Single<PopupManager, SlidingPopup> {
   /// Stays readable until the closing slide has ended, so a button's action can read it.
   static std::string GetInputFieldText(std::size_t index);
 
+  /// Whether it shows something that the user may not skip, or is typing into. News that comes at
+  /// a time of its own waits for this to pass.
+  static bool AwaitsAnswer();
+
   static void sHidePopup() { Instance().HidePopup(); }
 
   // Each starts to close the popup and then runs its button's action.

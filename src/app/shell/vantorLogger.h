@@ -2,18 +2,18 @@
 
 #include <memory>
 
+#include "app/Engine.h"
 #include "app/shell/LogHandler.h"
-#include "engine/core/Component.h"
 
 namespace aurelith {
 
 /// Starts the log file when the first frame starts.
-class vantorLogger : public engine::Single<vantorLogger> {
+class vantorLogger : public Single<vantorLogger> {
  public:
   static constexpr const char* kTAG = "vantorLogger";
 
   /// A label that collects the log, or none.
-  engine::Ref<engine::Text> _text;
+  Ref<Text> _text;
 
  private:
   void OnStart() override;

@@ -1,7 +1,6 @@
 #include "app/widgets/MobileColliderTest.h"
 
 #include "app/playback/StarSinging.h"
-#include "engine/core/Object.h"
 #include "engine/core/Outside.h"
 #include "engine/physics/ColliderButton.h"
 #include "platform/Device.h"
@@ -9,8 +8,8 @@
 namespace aurelith {
 
 void MobileColliderTest::OnCreate() {
-  if (platform::IsMobile(engine::Outside::Device().Kind())) {
-    colliderButton = Owner().Need<engine::ColliderButton>();
+  if (platform::IsMobile(Outside::Device().Kind())) {
+    colliderButton = Owner().Need<ColliderButton>();
   } else {
     Destroy();
   }

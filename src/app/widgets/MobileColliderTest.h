@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "app/Engine.h"
 
 namespace engine {
 class ColliderButton;
@@ -9,12 +9,12 @@ class ColliderButton;
 namespace aurelith {
 
 /// Lets a finger press the collider button on its object. On a desktop it removes itself.
-class MobileColliderTest final : public engine::Component {
+class MobileColliderTest final : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
 
-  engine::Ref<engine::ColliderButton> colliderButton;
+  Ref<ColliderButton> colliderButton;
 };
 
 }  // namespace aurelith

@@ -5,6 +5,11 @@
 
 namespace aurelith {
 
+void Panel::Open() {
+  if (const Object* layer = Owner().Parent()) Owner().SetSiblingIndex(layer->ChildCount() - 1);
+  Owner().Show();
+}
+
 void Panel::Close() { Owner().Need<UITransitionHelper>().AnimateOut(Bind(Owner(), &Object::Hide)); }
 
 void FeaturePanel::OnEnable() { CameraControl::SetZoomEnabled(false); }

@@ -7,7 +7,8 @@ namespace aurelith {
 /// A panel that hides itself at creation and slides with the `UITransitionHelper` on its object.
 class Panel : public Component {
  public:
-  virtual void Open() { Owner().Show(); }
+  /// In front of the other panels of its layer.
+  virtual void Open();
 
   /// The object is hidden only when the slide has ended.
   virtual void Close();

@@ -1,6 +1,5 @@
 #include "app/widgets/RemoveIfPlatform.h"
 
-#include "engine/core/Object.h"
 #include "engine/core/Outside.h"
 #include "platform/Device.h"
 
@@ -21,7 +20,7 @@ PlatformEnum FlagOf(platform::SystemKind kind) {
 }  // namespace
 
 void RemoveIfPlatform::OnCreate() {
-  const PlatformEnum running = FlagOf(engine::Outside::Device().Kind());
+  const PlatformEnum running = FlagOf(Outside::Device().Kind());
   if ((MyBitmaskEnum | running) == MyBitmaskEnum) Owner().Destroy();
 }
 

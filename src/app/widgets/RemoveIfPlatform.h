@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Field.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
 /// Destroys its object at creation on the platforms that it names. Linux counts as `PC`.
-class RemoveIfPlatform final : public engine::Component {
+class RemoveIfPlatform final : public Component {
  public:
   enum class PlatformEnum {
     ANDROID = 2,
@@ -25,7 +24,7 @@ class RemoveIfPlatform final : public engine::Component {
   PlatformEnum MyBitmaskEnum{};
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field{"MyBitmaskEnum", &RemoveIfPlatform::MyBitmaskEnum}};
+    return std::tuple{Field{"MyBitmaskEnum", &RemoveIfPlatform::MyBitmaskEnum}};
   }
 
  private:

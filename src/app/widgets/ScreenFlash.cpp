@@ -1,11 +1,8 @@
 #include "app/widgets/ScreenFlash.h"
 
-#include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace aurelith {
-
-using namespace engine;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "app/Engine.h"
 
 namespace engine {
 struct Material;
@@ -12,16 +12,16 @@ namespace aurelith {
 
 /// Washes the whole view white and back, through the "_Blend" of the material that the mesh
 /// renderer on its object has. Times are seconds.
-class ScreenFlash final : public engine::Single<ScreenFlash> {
+class ScreenFlash final : public Single<ScreenFlash> {
  public:
-  static engine::Routine FlashToWhite(float time);
-  static engine::Routine FlashToTransparent(float time);
+  static Routine FlashToWhite(float time);
+  static Routine FlashToTransparent(float time);
 
  private:
   void OnCreate() override;
-  engine::Routine cFlash(float from, float to, float time);
+  Routine cFlash(float from, float to, float time);
 
-  std::shared_ptr<engine::Material> _sharedMat;
+  std::shared_ptr<Material> _sharedMat;
 };
 
 }  // namespace aurelith

@@ -18,6 +18,7 @@ void SlidingPopup::Disable() {
 }
 
 void SlidingPopup::AnimateIn(Rect& rect) {
+  _leaving = false;
   rect.SetAnchoredPosition(_outV2);
   UpdateBGColor(_bgColorOut);
   Slide::Fade(*this, _bgColorOut, _bgColorIn, Bind(*this, &SlidingPopup::UpdateBGColor));
@@ -25,6 +26,7 @@ void SlidingPopup::AnimateIn(Rect& rect) {
 }
 
 void SlidingPopup::AnimateOut(Rect& rect) {
+  _leaving = true;
   Slide::Fade(*this, _bgColorIn, _bgColorOut, Bind(*this, &SlidingPopup::UpdateBGColor));
   Slide::Out(rect, _outV2, Bind(*this, &SlidingPopup::Disable));
 }

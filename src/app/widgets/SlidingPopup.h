@@ -32,8 +32,13 @@ class SlidingPopup : public Component {
   void AnimateOut(Rect& rect);
   void UpdateBGColor(Color color);
 
+  /// Shown, and not on its way out.
+  bool IsUp() const { return Owner().IsShown() && !_leaving; }
+
  private:
   void OnStart() override { Disable(); }
+
+  bool _leaving = false;
 };
 
 }  // namespace aurelith

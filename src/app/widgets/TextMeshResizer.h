@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "app/Engine.h"
 
 namespace engine {
 class Rect;
@@ -10,10 +10,10 @@ class Text;
 namespace aurelith {
 
 /// Pairs a label with its rectangle. It leaves both as they are; `TextSizer` is what resizes.
-class TextMeshResizer final : public engine::Component {
+class TextMeshResizer final : public Component {
  public:
-  engine::Ref<engine::Text> text;
-  engine::Ref<engine::Rect> rectTransform;
+  Ref<Text> text;
+  Ref<Rect> rectTransform;
 
   void Resize() {}
 };

@@ -4,8 +4,6 @@
 
 namespace aurelith {
 
-using namespace engine;
-
 namespace {
 
 constexpr float kSameSizeSquared = 1e-10f;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "app/Engine.h"
 #include "engine/ui/Box.h"
 
 namespace engine {
@@ -12,15 +12,15 @@ class Text;
 namespace aurelith {
 
 /// Sizes its object's rectangle to a text, in the frame after either has changed.
-class TextSizer : public engine::Component {
+class TextSizer : public Component {
  public:
   enum class Mode { None = 0, Horizontal = 1, Vertical = 2, Both = Horizontal | Vertical };
 
-  engine::Ref<engine::Text> text;
+  Ref<Text> text;
   /// Added to each controlled size, after the limits.
-  engine::Vec2 padding;
-  engine::Vec2 maxSize{1000, engine::kUnbounded};
-  engine::Vec2 minSize;
+  Vec2 padding;
+  Vec2 maxSize{1000, kUnbounded};
+  Vec2 minSize;
   Mode controlAxes = Mode::Both;
 
   /// Resizes in the next frame, whether or not anything has changed.
@@ -28,19 +28,19 @@ class TextSizer : public engine::Component {
 
  protected:
   // On an axis that is not controlled, both limits are the room that the rectangle has now.
-  virtual float MinX() const { return Limit(engine::kHorizontal, minSize); }
-  virtual float MinY() const { return Limit(engine::kVertical, minSize); }
-  virtual float MaxX() const { return Limit(engine::kHorizontal, maxSize); }
-  virtual float MaxY() const { return Limit(engine::kVertical, maxSize); }
+  virtual float MinX() const { return Limit(kHorizontal, minSize); }
+  virtual float MinY() const { return Limit(kVertical, minSize); }
+  virtual float MaxX() const { return Limit(kHorizontal, maxSize); }
+  virtual float MaxY() const { return Limit(kVertical, maxSize); }
 
   void OnUpdate() override;
 
  private:
-  bool Controls(engine::Axis axis) const;
-  float Limit(engine::Axis axis, engine::Vec2 configured) const;
+  bool Controls(Axis axis) const;
+  float Limit(Axis axis, Vec2 configured) const;
 
   std::string lastText;
-  engine::Vec2 lastSize;
+  Vec2 lastSize;
   bool forceRefresh = false;
 };
 

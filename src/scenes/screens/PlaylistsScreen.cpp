@@ -4,6 +4,7 @@
 #include "app/playlists/CreatePlaylistButton.h"
 #include "app/playlists/PlaylistPopup.h"
 #include "app/playlists/PlaylistPopupManager.h"
+#include "app/playlists/PlaylistUI.h"
 #include "app/playlists/PlaylistUIGroup.h"
 #include "app/shell/MasterUI.h"
 #include "app/widgets/GenericUIElement.h"
@@ -44,6 +45,7 @@ void BuildCreateButton(Object& object) {
 }
 
 void BuildGroup(Object& object) {
+  object.Add<PlaylistUI>();
   auto& group = object.Add<PlaylistUIGroup>();
   const GroupParts parts = DressGroup(group, Theme::Raised(), kClear);
   group._groupName->SetStyle(Plain(Theme::kHeading));

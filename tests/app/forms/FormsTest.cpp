@@ -1,3 +1,4 @@
+#include "app/catalogue/IntentionManager.h"
 #include "app/forms/GoogleFormSubmit.h"
 #include "app/shell/PlayerData.h"
 #include "engine/core/Input.h"
@@ -98,6 +99,23 @@ TEST(Forms, OneThatDidNotArriveSaysSoAndDoesNotCount) {
     rig.Tap("Popup/OK");
   }
   EXPECT_FALSE(CountsAsSubmitted());
+}
+
+TEST(Forms, ALateAnswerWaitsForAPromptThatMayNotBeSkipped) {
+  Rig rig(WithServices());
+  rig.server.Stall("/form");
+  rig.OpenFromSidebar("Contact us");
+  rig.Tap("Popup/SUBMIT");
+  IntentionManager::SetAnIntention(IntentionManager::IntentionType::FREQUENCY);
+  rig.server.Answer("/form", "");
+  rig.FinishRequests();
+  rig.Settle();
+  EXPECT_TRUE(CountsAsSubmitted());
+  EXPECT_FALSE(rig.Sees("We will be in touch."));
+
+  rig.Tap("Set Intention");
+  rig.Settle();
+  EXPECT_TRUE(rig.Sees("We will be in touch."));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/catalogue/ActivationDataLoader.h"
 #include "app/playback/MediaPlayerManager.h"
 #include "app/shell/MainLogic.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "support/Activations.h"
 
@@ -108,6 +109,57 @@ TEST_F(MediaPlayerManagerTest, NothingStartsOnceTheBarIsClosing) {
   EXPECT_FALSE(test::AwaitTone(rig));
   EXPECT_EQ(rig.Logged("loading StarGate"), 0);
   EXPECT_TRUE(MainLogic::IsEarthActive());
+}
+
+TEST_F(MediaPlayerManagerTest, AClosingBarSparesTheLineOfWhatClosedIt) {
+  rig.OpenMenu("Locations");
+  rig.Settle();
+  EXPECT_EQ(rig.Voice(), "PleaseRunFrequenciesBeforePyramids.ogg");
+}
+
+TEST_F(MediaPlayerManagerTest, WhatStartsJustAfterAStopKeepsItsViewAndItsVoice) {
+  // During the slide, during the voice's fade, and during the zoom back to the Earth.
+  for (const float wait : {0.1f, 0.45f, 1.0f}) {
+    for (const std::string name : {"Seven Sisters", "Four Directions"}) {
+      SCOPED_TRACE(fmt::format("{} after {} s", name, wait));
+      const auto startAndSettle = [&] {
+        MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName(name), true);
+        rig.Run(0.5f, 0.05f);
+        if (rig.CanTap("Popup/Activate")) rig.Tap("Popup/Activate");
+        rig.Run(3, 0.1f);
+        return glm::length(Camera::Main()->Owner().Position());
+      };
+      const float distance = startAndSettle();
+      MediaPlayerManager::sClose();
+      rig.Run(wait, 0.05f);
+
+      EXPECT_NEAR(startAndSettle(), distance, 0.5f);
+      EXPECT_EQ(rig.Voice(), name + "_voiceText.ogg");
+      EXPECT_TRUE(rig.CanTap("Media Bar/Stop"));
+      MediaPlayerManager::sClose();
+      rig.Run(3, 0.25f);
+    }
+  }
+}
+
+TEST_F(MediaPlayerManagerTest, AnEntryShorterThanItsScanWaitsForThatToEnd) {
+  MainLogic::PlayPlaylist(ListOf({"Quiet Cocoon", "Star Gate"}, 5));
+  rig.Run(13, 0.25f);
+  EXPECT_EQ(rig.Logged("loading StarGate"), 0);
+
+  ASSERT_TRUE(test::AwaitTone(rig));
+  EXPECT_EQ(rig.Tone(), "Tones/StarGate.ogg");
+  EXPECT_TRUE(Object::Find("StarGate")->IsActive());
+}
+
+TEST_F(MediaPlayerManagerTest, AnEmptyPlaylistEndsALocationsPlaylistWithItsRings) {
+  MediaPlayerManager::PlayFrequencyPlaylist(ListOf({"Ember"}, 60));
+  rig.Settle();
+  const int before = rig.Logged("Scaling Out Pyramid Scanner");
+  MainLogic::PlayPlaylist(ListOf({}, 0));
+  rig.Settle();
+  EXPECT_EQ(rig.Tone(), "");
+  EXPECT_GT(rig.Logged("Scaling Out Pyramid Scanner"), before);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "app/catalogue/ActivationData.h"
+#include "app/playback/AudioBytes.h"
 #include "app/playback/AudioStreamingUtil.h"
 #include "app/playback/MainMediaPlayer.h"
+#include "app/playback/RandomVoiceClipPlayer.h"
 #include "app/playback/StarSinging.h"
 #include "app/playback/StarSingingMediaPlayer.h"
 #include "app/playback/UIAudioManager.h"
@@ -142,6 +144,43 @@ TEST_F(SoundPlayersTest, ANewClipCancelsTheStopFade) {
 
   stage.Run(3);
   EXPECT_THAT(PlayingClips(), ElementsAre("B.ogg"));
+}
+
+TEST_F(SoundPlayersTest, AVoiceOverOrAHeldClipOutlivesTheFadeOfTheLineBefore) {
+  const std::function<void()> starts[] = {
+      [] { VoiceAudioManager::PlayActivation({.Name = "Ember"}, 0); },
+      [] { VoiceAudioManager::PlayAudio(AudioClip::Packaged("Ember_voiceText.ogg")); }};
+  for (const auto& start : starts) {
+    VoiceAudioManager::PlayAudio("A", 0);
+    stage.Frames(2);
+    VoiceAudioManager::StopPlaying();
+    stage.Run(0.1f);
+    start();
+    stage.Run(0.5f);
+    EXPECT_THAT(PlayingClips(), ElementsAre("Ember_voiceText.ogg"));
+    EXPECT_EQ(Voice().Volume(), 0.3f);
+  }
+}
+
+TEST_F(SoundPlayersTest, TheFrequencyPlayerCanPlayItsClipAfterADelay) {
+  Frequency().SetClip(AudioClip::Packaged("A.ogg"));
+  MainMediaPlayer& player = MainMediaPlayer::Instance();
+  player.StartRoutine(player.cPlayAudioDelayed(0.5f));
+  stage.Run(0.4f);
+  EXPECT_FALSE(MainMediaPlayer::IsPlaying());
+  stage.Run(0.2f);
+  EXPECT_TRUE(MainMediaPlayer::IsPlaying());
+}
+
+TEST_F(SoundPlayersTest, ComponentsThatOnlyKeepClipsStaySilent) {
+  Object& keeper = Object::Create("Keeper");
+  keeper.Add<AudioBytes>()._clip = AudioClip::Packaged("A.ogg");
+  auto& line = keeper.Add<RandomVoiceClipPlayer>();
+  line._clipName = "B";
+  line._randomChance = 1;
+  line.PlayRandomly();
+  stage.Frames(3);
+  EXPECT_THAT(PlayingClips(), IsEmpty());
 }
 
 TEST_F(SoundPlayersTest, SongsAndClicksArePickedFromTheirOwnLists) {

@@ -59,5 +59,14 @@ TEST(BetaThanks, ComeAtOnceWithControlAndE) {
   EXPECT_EQ(rig.Voice(), "Beta_thankYou.ogg");
 }
 
+TEST(BetaThanks, AreNoWayPastANoticeThatCannotBeClosed) {
+  test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
+  PopupManager::ShowPopupNoClose("Update", "now");
+  rig.App().Handle(platform::KeyEvent{Key::LeftControl, true});
+  rig.PressKey(Key::E);
+  WaitPastTheTimer(rig);
+  EXPECT_TRUE(rig.Sees("UPDATE"));
+}
+
 }  // namespace
 }  // namespace aurelith

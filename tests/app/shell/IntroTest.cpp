@@ -1,5 +1,6 @@
 #include "app/globe/CameraControl.h"
 #include "app/shell/MainLogic.h"
+#include "engine/core/Input.h"
 #include "platform/Files.h"
 #include "support/Rig.h"
 
@@ -55,6 +56,21 @@ TEST(Intro, SkippingItShowsTheEarthAndLoadsNoFeed) {
   EXPECT_EQ(rig.Voice(), "Tutorial_firstStartUp.ogg");
   EXPECT_TRUE(rig.CanTap("Menu Tab"));
   EXPECT_FALSE(platform::FileExists(rig.DataFolder() / "ActivationsNew.csv"));
+}
+
+TEST(Intro, AVisitToTheSettingsBringsNoMenuBeforeTheHandOver) {
+  Rig rig({.start = Start::AtIntro});
+  rig.AwaitEarthScene();
+  rig.PressKey(Key::Back);
+  rig.Tap("Settings Panel/Close");
+  rig.Run(4, 0.1f);
+  rig.Tap("Intro Screen");
+  for (int frames = 0; frames < 300 && !MainLogic::AtEarth(); ++frames) {
+    ASSERT_FALSE(rig.CanTap("Menu Tab") || rig.CanTap("Top Bar/Scanner"));
+    rig.Frame(0.1f);
+  }
+  rig.Settle();
+  EXPECT_TRUE(rig.CanTap("Menu Tab") && rig.CanTap("Top Bar/Scanner"));
 }
 
 }  // namespace

@@ -145,6 +145,17 @@ TEST_F(Menus, TheSideBarLeadsToTheStoreAndTheLogAndItsHiddenButtonComesBack) {
   EXPECT_FALSE(rig.CanTap("Show Top Bar"));
 }
 
+TEST_F(Menus, OfTheSettingsAndTheLogTheOneOpenedLastIsInFront) {
+  PressBack();
+  rig.OpenFromSidebar("Beta log");
+  TapAndSettle("Beta Log Panel/Close");
+  TapAndSettle("Settings Panel/Close");
+
+  rig.OpenFromSidebar("Beta log");
+  PressBack();
+  EXPECT_TRUE(rig.CanTap("Settings Panel/Close"));
+}
+
 TEST(SideBar, LoadsTheFeedsThatSkippingTheIntroLeftOutAndNeverDoublesThem) {
   test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
   rig.Tap("Side Bar Button");

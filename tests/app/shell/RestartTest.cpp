@@ -1,7 +1,12 @@
 #include <map>
 
 #include "app/catalogue/ActivationDataLoader.h"
+#include "app/playlists/Playlists.h"
+#include "app/pyramids/Pyramid.h"
+#include "app/pyramids/Pyramids.h"
+#include "app/scanners/PyramidScanner.h"
 #include "app/shell/MainLogic.h"
+#include "app/shell/SettingsManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scheduler.h"
@@ -63,6 +68,35 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
     // Pictures load in real time, so one may still be under way. A leak would add up.
     for (const auto& [what, count] : Census()) ASSERT_LE(count, afterFirst.at(what) + 2) << what;
     rig.PassIntro();
+  }
+}
+
+TEST(Restart, InTheMiddleOfAnythingLeadsToAWorkingStart) {
+  test::Rig rig;
+  const auto play = [](const char* name) {
+    MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName(name), true);
+  };
+  const std::pair<const char*, std::function<void()>> moments[] = {
+      {"a panel", [&] { rig.OpenMenu("Dudorov Chronos"); }},
+      {"a prompt", [&] { play("Star Gate"); }},
+      {"a scan", [&] { play("Quiet Cocoon"); }},
+      {"a playlist", [] { MainLogic::PlayPlaylist(Playlists::GetIncludedPlaylists().at(0)); }},
+      {"a location scan",
+       [] {
+         PyramidScanner::ActivateScannerAtLocation(Pyramids::Instance()._pyramids[0]->Owner());
+       }},
+      {"the intro", &SettingsManager::Restart}};
+
+  for (const auto& [name, begin] : moments) {
+    SCOPED_TRACE(name);
+    begin();
+    rig.Run(2, 0.1f);
+    SettingsManager::Restart();
+    rig.Frames(2);
+    EXPECT_EQ(rig.Voice() + rig.Tone(), "");
+    rig.PassIntro();
+    EXPECT_TRUE(MainLogic::IsEarthActive() && rig.CanTap("Menu Tab"));
+    EXPECT_TRUE(rig.TakeExceptions().empty());
   }
 }
 

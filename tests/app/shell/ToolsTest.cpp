@@ -1,4 +1,5 @@
 #include "app/shell/ComponentUtils.h"
+#include "app/shell/NestOnStart.h"
 #include "app/shell/tools/ArrayObjects.h"
 #include "app/shell/tools/CatmullRom.h"
 #include "app/shell/tools/ExportPNGforAllPlatforms.h"
@@ -31,6 +32,19 @@ TEST(ComponentCopy, TakesTheTypesOwnFieldsAndOnlyForTheSameType) {
   EXPECT_EQ(copy->endWidth, 3);
   EXPECT_FALSE(copy->material);
   EXPECT_FALSE(ComponentUtils::GetCopyOf(Carrying<MeshRenderer>(), source));
+}
+
+TEST(NestOnStart, KeepsTheLocalPlacementAndLeaves) {
+  test::Stage stage;
+  Object& parent = Object::Create("Parent");
+  parent.SetLocalPosition(kUp);
+  Object& child = Object::Create("Child");
+  child.SetLocalPosition(kRight);
+  Build([&] { child.Add<NestOnStart>()._parent = parent; });
+  stage.Frame();
+
+  EXPECT_THAT(child.Position(), Near(kUp + kRight));
+  EXPECT_FALSE(child.Get<NestOnStart>());
 }
 
 TEST(CatmullRom, RunsThroughItsPointsAndCloses) {
