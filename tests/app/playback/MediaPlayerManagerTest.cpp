@@ -143,7 +143,9 @@ TEST_F(MediaPlayerManagerTest, WhatStartsJustAfterAStopKeepsItsViewAndItsVoice) 
 }
 
 TEST_F(MediaPlayerManagerTest, AnEntryShorterThanItsScanWaitsForThatToEnd) {
-  MainLogic::PlayPlaylist(ListOf({"Quiet Cocoon", "Star Gate"}, 5));
+  const PlaylistPtr playlist = ListOf({"Quiet Cocoon", "Star Gate"}, 60);
+  playlist->_activationPlaylistDatas.front()._time = 5;
+  MainLogic::PlayPlaylist(playlist);
   rig.Run(13, 0.25f);
   EXPECT_EQ(rig.Logged("loading StarGate"), 0);
 

@@ -145,15 +145,19 @@ TEST_F(Menus, TheSideBarLeadsToTheStoreAndTheLogAndItsHiddenButtonComesBack) {
   EXPECT_FALSE(rig.CanTap("Show Top Bar"));
 }
 
-TEST_F(Menus, OfTheSettingsAndTheLogTheOneOpenedLastIsInFront) {
+TEST_F(Menus, NeitherTheSideBarNorTheLogOpensBehindTheSettings) {
   PressBack();
   rig.OpenFromSidebar("Beta log");
-  TapAndSettle("Beta Log Panel/Close");
+  PressBack();
   TapAndSettle("Settings Panel/Close");
+  TapAndSettle("Beta Log Panel/Close");
 
-  rig.OpenFromSidebar("Beta log");
+  // A wide screen has room for the side bar beside them.
+  rig.device.screenSize = {1920, 1080};
+  rig.Tap("Side Bar Button");
   PressBack();
-  EXPECT_TRUE(rig.CanTap("Settings Panel/Close"));
+  TapAndSettle("Side Bar/Beta log");
+  EXPECT_TRUE(rig.CanTap("Beta Log Panel/Close"));
 }
 
 TEST(SideBar, LoadsTheFeedsThatSkippingTheIntroLeftOutAndNeverDoublesThem) {
