@@ -34,11 +34,11 @@ UDate ToIcuDate(DateTime time) {
   return static_cast<UDate>(milliseconds);
 }
 
-TimeSpan ZoneOffset(const icu::TimeZone& zone, DateTime time, bool timeIsLocal) {
+TimeSpan ZoneOffset(const icu::TimeZone& zone, DateTime utc) {
   UErrorCode status = U_ZERO_ERROR;
   std::int32_t standard = 0;
   std::int32_t daylight = 0;
-  zone.getOffset(ToIcuDate(time), timeIsLocal, standard, daylight, status);
+  zone.getOffset(ToIcuDate(utc), /*local=*/false, standard, daylight, status);
   Check(status);
   return {(standard + daylight) * TimeSpan::kTicksPerMillisecond};
 }
@@ -110,10 +110,6 @@ std::optional<float> Culture::ParseFloat(std::string_view text) const {
   return platform::ParseFloat(_rules->ToInvariant(text));
 }
 
-std::optional<double> Culture::ParseDouble(std::string_view text) const {
-  return platform::ParseDouble(_rules->ToInvariant(text));
-}
-
 std::string Culture::FormatNumber(double value) const {
   return ReplaceAll(fmt::format("{:.15G}", value), ".", _rules->point);
 }
@@ -160,12 +156,6 @@ std::string Culture::MonthName(int month) const {
   return ToUtf8(names[month - 1]);
 }
 
-DateTime Culture::ToLocal(DateTime utc) const {
-  return utc + ZoneOffset(*_rules->zone, utc, false);
-}
-
-DateTime Culture::ToUtc(DateTime local) const {
-  return local - ZoneOffset(*_rules->zone, local, true);
-}
+DateTime Culture::ToLocal(DateTime utc) const { return utc + ZoneOffset(*_rules->zone, utc); }
 
 }  // namespace platform

@@ -26,7 +26,6 @@ class Culture {
   /// minus sign. Separators between thousands are refused rather than guessed at.
   std::optional<int> ParseInt(std::string_view text) const;
   std::optional<float> ParseFloat(std::string_view text) const;
-  std::optional<double> ParseDouble(std::string_view text) const;
 
   /// The general format: at most 15 significant digits for a double and 7 for a float, no
   /// grouping, and an exponent only for very large and very small numbers.
@@ -43,7 +42,6 @@ class Culture {
   std::string MonthName(int month) const;
 
   DateTime ToLocal(DateTime utc) const;
-  DateTime ToUtc(DateTime local) const;
 
  private:
   struct Rules;

@@ -55,6 +55,7 @@ void CameraControl::ResetZoomLevels() {
 
 void CameraControl::OnUpdate() {
   CorrectRoll();
+  NoteNewTouch();
   if (_cameraLocked) return;
   const std::span<const Touch> touches = Input::Touches();
   if (touches.size() == 1) FollowFinger(touches[0]);
@@ -71,13 +72,22 @@ void CameraControl::CorrectRoll() {
   _viewFlipped = !(EulerAngles(_flipTest->Rotation()).z < kFlippedRoll);
 }
 
+// Whatever became of the touch before: it may have been cancelled, have ended as part of a pinch or
+// under a lock.
+void CameraControl::NoteNewTouch() {
+  const std::span<const Touch> touches = Input::Touches();
+  if (touches.empty() || touches[0].phase != TouchPhase::Began) return;
+  _uiBeingUsed = false;
+  // Also where it may not turn the camera, or a pinch would leap from a distance long left.
+  if (touches.size() == 1) cameraDistance = _cameraDistancer->LocalPosition().z;
+}
+
 void CameraControl::FollowFinger(const Touch& touch) {
   if (!_uiBeingUsed && _rotationEnabled) {
     if (touch.phase == TouchPhase::Began) {
       _uiBeingUsed = MasterUI::IsUIBeingUsed();
       if (_uiBeingUsed) return;
       lastTouchPos_0 = touch.position;
-      cameraDistance = _cameraDistancer->LocalPosition().z;
       SetMode(CameraMode::ZoomAndRotate);
       _willRotate = false;
     } else if (touch.IsHeld()) {
@@ -86,7 +96,6 @@ void CameraControl::FollowFinger(const Touch& touch) {
       _willRotate = std::abs(_rotY_vel) > _minRotationActivationSpeed;
     }
   }
-  if (touch.phase == TouchPhase::Ended) _uiBeingUsed = false;
 }
 
 void CameraControl::FollowPinch(const Touch& first, const Touch& second) {
@@ -94,7 +103,7 @@ void CameraControl::FollowPinch(const Touch& first, const Touch& second) {
   lastTouchPos_0 = first.IsOver() ? second.position : first.position;
 
   const float distance = glm::distance(first.position, second.position);
-  if (first.IsHeld() && second.IsHeld() && _zoomEnabled) {
+  if (first.IsHeld() && second.IsHeld() && _zoomEnabled && !_covered) {
     UpdateZoom((distance - lastPinchDistance) * kDistancePerPinchPixel);
   }
   lastPinchDistance = distance;

@@ -72,6 +72,8 @@ class CameraControl : public Single<CameraControl> {
   // ---- Switches and limits
 
   static void SetZoomEnabled(bool enabled) { Instance()._zoomEnabled = enabled; }
+  /// For a screen in front of the whole view: no pinch zooms, whatever the panels allow meanwhile.
+  static void SetCovered(bool covered) { Instance()._covered = covered; }
   static void SetRotationEnabled(bool enabled) { Instance()._rotationEnabled = enabled; }
   static void SetCameraLocked(bool locked) { Instance()._cameraLocked = locked; }
   /// Whether the camera is kept upright.
@@ -98,6 +100,7 @@ class CameraControl : public Single<CameraControl> {
 
   void SetMode(CameraMode mode);
   void CorrectRoll();
+  void NoteNewTouch();
   void FollowFinger(const Touch& touch);
   void FollowPinch(const Touch& first, const Touch& second);
   void UpdateRotateVel(Vec2 last, Vec2 now);
@@ -116,12 +119,13 @@ class CameraControl : public Single<CameraControl> {
   int _numQualityLevels = 1;
   int _currentQualityLevel = 0;
   bool _zoomEnabled = false;
+  bool _covered = false;
   bool _rotationEnabled = true;
   bool _cameraLocked = false;
   Vec2 lastTouchPos_0;
   float lastPinchDistance = 0;
   float cameraDistance = 0;
-  bool _uiBeingUsed = false;  ///< The touch that is down began on the interface.
+  bool _uiBeingUsed = false;  ///< The latest touch began on the interface.
   bool _viewFlipped = false;
   bool _willRotate = false;  ///< The last release was a fling.
   PostProcessingQuality _postProcessingQuality = PostProcessingQuality::High;

@@ -10,11 +10,12 @@ std::filesystem::path KmlLineBuilder::getPath(const std::string& fileName) {
 }
 
 void KmlLineBuilder::ConvertKMLToXMLDoc() {
-  ConvertKmlFile(getPath(kmlFileName), getPath(XmlFileName(kmlFileName)));
+  xmlFileName = XmlFileName(kmlFileName);
+  ConvertKmlFile(getPath(kmlFileName), getPath(xmlFileName));
 }
 
 void KmlLineBuilder::LoadXMLDoc() {
-  const std::string xmlFileName = XmlFileName(kmlFileName);
+  if (xmlFileName.empty()) xmlFileName = XmlFileName(kmlFileName);
   xmlDoc = LoadXmlFile(getPath(xmlFileName), Outside::AssetsFolder().string() + xmlFileName);
 }
 

@@ -13,6 +13,7 @@ class KmlLineBuilder : public Component {
  public:
   float earthRadius = 1;
   std::string kmlFileName;            ///< Begins with "/".
+  std::string xmlFileName;            ///< Made from it by a conversion, and where it is left empty.
   Ref<Object> LineRendererReference;  ///< Carries the line that gives the paths their look.
 
   static std::filesystem::path getPath(const std::string& fileName);

@@ -10,10 +10,12 @@ namespace {
 /// Scene units by which neighbours may lie further apart than the closest two points.
 constexpr float kNeighbourTolerance = 5;
 
+/// Visits the indices of every two points, with their distance.
 template <class Visitor>
 void ForEachPair(const std::vector<Vec3>& points, Visitor visit) {
-  for (auto a = points.begin(); a != points.end(); ++a) {
-    for (auto b = a + 1; b != points.end(); ++b) visit(*a, *b);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t j = i + 1; j < points.size(); ++j)
+      visit(i, j, glm::distance(points[i], points[j]));
   }
 }
 
@@ -30,12 +32,14 @@ void MeshToGlobalMap::GeneratePointsFromMesh() {
   for (Vec3& point : _points) point = Normalized(point) * _earthRadius;
 
   float closest = std::numeric_limits<float>::max();
-  ForEachPair(_points, [&](Vec3 a, Vec3 b) { closest = std::min(closest, glm::distance(a, b)); });
-  ForEachPair(_points, [&](Vec3 a, Vec3 b) {
-    if (glm::distance(a, b) < closest + kNeighbourTolerance) {
-      GenerateEarthLine(a, b, GlobeLines::kArcPoints);
-    }
+  ForEachPair(_points, [&](auto, auto, float distance) { closest = std::min(closest, distance); });
+  _lineIndices.clear();
+  ForEachPair(_points, [&](auto i, auto j, float distance) {
+    if (distance < closest + kNeighbourTolerance) _lineIndices.emplace_back(i, j);
   });
+  for (const auto& [i, j] : _lineIndices) {
+    GenerateEarthLine(_points[i], _points[j], GlobeLines::kArcPoints);
+  }
 }
 
 void MeshToGlobalMap::GenerateEarthLine(Vec3 from, Vec3 to, int pointCount) {

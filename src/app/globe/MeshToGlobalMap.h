@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/globe/GlobeLines.h"
@@ -30,6 +31,8 @@ class MeshToGlobalMap : public Component {
 
  private:
   void OnStart() override { GeneratePointsFromMesh(); }
+
+  std::vector<std::pair<std::size_t, std::size_t>> _lineIndices;  ///< Of neighbours in `_points`.
 };
 
 }  // namespace aurelith

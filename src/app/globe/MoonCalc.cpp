@@ -12,12 +12,6 @@ namespace aurelith {
 
 namespace {
 
-double ToJulianDate(platform::DateTime moment) {
-  const double date = JulianDate(moment.ToOleDate());
-  Log::Info("{}", Outside::Culture().FormatFixed(date, 6));
-  return date;
-}
-
 void LogFigures(const MoonPhase& moon) {
   const auto number = [](double value) { return Outside::Culture().FormatNumber(value); };
   Log::Info("Moon phase:{} {}", number(moon.lunation), number(moon.phase));
@@ -37,6 +31,12 @@ void MoonCalc::OnEnable() {
   SetImage(moon.lunation);
   _textMesh->SetText(MoonText(moon, Outside::Culture()));
   LogFigures(moon);
+}
+
+double MoonCalc::ToJulianDate(platform::DateTime moment) {
+  const double date = JulianDate(moment.ToOleDate());
+  Log::Info("{}", Outside::Culture().FormatFixed(date, 6));
+  return date;
 }
 
 void MoonCalc::SetImage(double lunation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Engine.h"
+#include "platform/DateTime.h"
 
 namespace engine {
 class Image;
@@ -18,9 +19,13 @@ class MoonCalc : public Component {
   Ref<MoonPictures> _moonImages;
   Ref<Text> _textMesh;
 
+  /// Logs it too.
+  static double ToJulianDate(platform::DateTime moment);
+  /// Shows the picture for a share of the lunation, from 0 to 1.
+  void SetImage(double lunation);
+
  private:
   void OnEnable() override;
-  void SetImage(double lunation);
 };
 
 }  // namespace aurelith

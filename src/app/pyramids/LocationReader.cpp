@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/Engine.h"
 #include "app/globe/Kml.h"
-#include "engine/core/Log.h"
 #include "engine/core/Outside.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -11,7 +11,6 @@
 namespace aurelith {
 namespace {
 
-namespace Log = engine::Log;
 using platform::WithoutWhiteSpace;
 using Node = XmlDocument::Node;
 
@@ -80,8 +79,8 @@ void ReadPlacemarks(const XmlDocument& document, const std::string& xpath,
 }
 
 bool LoadLocations(const std::string& xpath, std::vector<PyramidData>& records) {
-  const auto kmlFile = engine::Outside::DataFolder() / kLocationsFile;
-  const auto xmlFile = engine::Outside::DataFolder() / XmlFileName(kLocationsFile);
+  const auto kmlFile = Outside::DataFolder() / kLocationsFile;
+  const auto xmlFile = Outside::DataFolder() / XmlFileName(kLocationsFile);
   Log::Info("Load Pyramids from Persistant Data");
   Log::Info("{} {}", kmlFile.string(), platform::FileExists(kmlFile) ? "True" : "False");
   if (!ConvertKmlFile(kmlFile, xmlFile)) return false;

@@ -21,8 +21,6 @@ constexpr float kSpinSpeed = 400;  // Degrees per second.
 constexpr float kLevitationTime = 1;
 constexpr float kBeamRiseTime = 1;
 constexpr float kBeamRetractTime = 1.5f;
-constexpr Vec3 kBeamGalaxy{0, 0, 2000};
-constexpr Vec3 kBeamCore{0, 0, -85.7f};
 /// The camera stops this many degrees south, so as not to look straight down the beam.
 constexpr float kViewOffset = 0.1f;
 
@@ -54,6 +52,8 @@ void Pyramid::Assemble() {
   PyramidGeneration::ConstructTopPyramidLines(*_topPyramid);
   _topPyramid_start = _topPyramid->LocalPosition();
   _bottomPyramid_start = _bottomPyramid->LocalPosition();
+  _topPyramid_end = _topPyramid_start + kUp * (pyramidOffset / 2);
+  _bottomPyramid_end = _bottomPyramid_start - kUp * (pyramidOffset / 2);
   _beam_lr = _beam->Need<LineRenderer>();
 }
 
@@ -102,7 +102,7 @@ void Pyramid::GotoLocation() const {
 }
 
 void Pyramid::DeActivateInstant() {
-  Assemble();
+  if (!_assembled) return;
   _spinRoutine.Stop();
   _beamRoutine.Stop();
   ComeToRest();
@@ -160,14 +160,14 @@ void Pyramid::Spin() {
 
 void Pyramid::SetLift(float lift) {
   _lift = lift;
-  const Vec3 rise = kUp * (lift * pyramidOffset / 2);
-  _topPyramid->SetLocalPosition(_topPyramid_start + rise);
-  _bottomPyramid->SetLocalPosition(_bottomPyramid_start - rise);
+  _topPyramid->SetLocalPosition(Lerp(_topPyramid_start, _topPyramid_end, lift));
+  _bottomPyramid->SetLocalPosition(Lerp(_bottomPyramid_start, _bottomPyramid_end, lift));
 }
 
 void Pyramid::ExtendBeam(float share) {
   const float reach = Clamp01(_beamActivationCurve.Evaluate(share));
-  _beam_lr->positions = {kBeamGalaxy * reach, kBeamCore * reach};
+  _beam_lr->positions = {Lerp(_beamCenter, _beamGalaxy, reach),
+                         Lerp(_beamCenter, _beamCore, reach)};
 }
 
 void Pyramid::ComeToRest() {

@@ -70,9 +70,16 @@ class Pyramid : public Component {
   Routine ActivateBeam();
   Routine DeactivateBeam();
 
+  // The beam grows from the pyramid both ways: far into the sky, and through the globe.
+  static constexpr Vec3 _beamCenter{0, 0, 0};
+  static constexpr Vec3 _beamGalaxy{0, 0, 2000};
+  static constexpr Vec3 _beamCore{0, 0, -85.7f};
+
   Ref<LineRenderer> _beam_lr;
   Vec3 _topPyramid_start;
+  Vec3 _topPyramid_end;
   Vec3 _bottomPyramid_start;
+  Vec3 _bottomPyramid_end;
   float _spinFactor = 0;
   float _lift = 0;
   bool _assembled = false;

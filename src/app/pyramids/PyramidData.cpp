@@ -1,6 +1,6 @@
 #include "app/pyramids/PyramidData.h"
 
-#include "engine/core/Log.h"
+#include "app/Engine.h"
 #include "engine/core/Outside.h"
 #include "platform/Culture.h"
 #include "platform/Text.h"
@@ -17,7 +17,7 @@ PyramidData PyramidData::Master() {
 
 void PyramidData::SetMetaTagFromString(std::string_view text) {
   if (platform::EqualsIgnoringCase(text, "server")) {
-    engine::Log::Info("{} is the Server", label);
+    Log::Info("{} is the Server", label);
     _metaTag = MetaTag::Server;
   } else if (platform::EqualsIgnoringCase(text, "quenor")) {
     _metaTag = MetaTag::Quenor;
@@ -25,7 +25,7 @@ void PyramidData::SetMetaTagFromString(std::string_view text) {
 }
 
 std::string PyramidData::ToString() const {
-  const auto& culture = engine::Outside::Culture();
+  const auto& culture = Outside::Culture();
   return label + ' ' + culture.FormatNumber(latitude) + ' ' + culture.FormatNumber(longitude);
 }
 

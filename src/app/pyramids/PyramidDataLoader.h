@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/Engine.h"
 #include "app/catalogue/RemoteFeedLoader.h"
 
 namespace aurelith {
 
 /// Keeps the feed of locations for the `Pyramids` on its own object.
-class PyramidDataLoader : public engine::Single<PyramidDataLoader, RemoteFeedLoader> {
+class PyramidDataLoader : public Single<PyramidDataLoader, RemoteFeedLoader> {
  public:
-  void UpdateData() { StartFeed(DefaultFeed()); }
+  void UpdateData() { GetText(); }
+  /// Downloads the feed, or reads and then refreshes the working copy.
+  void GetText() { StartFeed(DefaultFeed()); }
   /// Replaces the pyramids by those of the working copy.
   void UpdatePyramids();
 

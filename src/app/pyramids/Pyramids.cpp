@@ -50,7 +50,11 @@ void Pyramids::OnStart() {
 // ---- Loading
 
 void Pyramids::ClearPyramids() {
-  for (Pyramid* pyramid : Owner().GetAllBelow<Pyramid>()) pyramid->Owner().DestroyImmediately();
+  for (Pyramid* pyramid : Owner().GetAllBelow<Pyramid>()) {
+    // The routines of one that is closing would outlive it.
+    pyramid->DeActivateInstant();
+    pyramid->Owner().DestroyImmediately();
+  }
   _pyramids.clear();
 }
 

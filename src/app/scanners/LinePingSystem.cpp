@@ -36,9 +36,9 @@ void LinePingSystem::StartWhenReady() {
 }
 
 Routine LinePingSystem::cLoop(RenderMode mode, bool alongArcs) {
-  for (std::size_t index = 0;;) {
-    const Vec3 from = _pingPoints.at(index);
-    const Vec3 to = _pingPoints[(index + 1) % _pingPoints.size()];
+  for (_currentIndex = 0;;) {
+    const Vec3 from = _pingPoints.at(_currentIndex);
+    const Vec3 to = _pingPoints[(_currentIndex + 1) % _pingPoints.size()];
     const PingPoint path =
         alongArcs ? PingPoint(from, to, centerV3, radDistance) : PingPoint(from, to, segDistance);
     if (mode == RenderMode::Line) {
@@ -46,7 +46,7 @@ Routine LinePingSystem::cLoop(RenderMode mode, bool alongArcs) {
     } else {
       co_await cMoveTransformAlongPingPoint(path);
     }
-    index = (index + 1) % _pingPoints.size();
+    _currentIndex = (_currentIndex + 1) % _pingPoints.size();
     co_await Seconds{_pauseTime};
   }
 }

@@ -68,6 +68,7 @@ class LinePingSystem : public Single<LinePingSystem> {
   void StartWhenReady();
   Routine cLoop(RenderMode mode, bool alongArcs);
 
+  std::size_t _currentIndex = 0;  ///< The point that the present ping starts from.
   RoutineHandle _loop;
 };
 

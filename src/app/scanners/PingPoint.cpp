@@ -7,8 +7,6 @@ namespace aurelith {
 
 namespace {
 
-using engine::Vec3;
-
 constexpr float kArrivalDistance = 1e-5f;
 constexpr float kLengthStep = 1;
 
@@ -25,15 +23,15 @@ PingPoint::PingPoint(Vec3 start, Vec3 end, float spacing) {
   const float step = UsableStep(spacing, distance);
   const int count = std::min(static_cast<int>(std::ceil(distance / step)), kMaxSamples);
   for (int i = 0; i < count; ++i) {
-    points.push_back(engine::MoveTowards(start, end, step * static_cast<float>(i)));
+    points.push_back(MoveTowards(start, end, step * static_cast<float>(i)));
   }
 }
 
 PingPoint::PingPoint(Vec3 start, Vec3 end, Vec3 centre, float radians) {
-  const float step = UsableStep(radians, engine::kPi);
+  const float step = UsableStep(radians, kPi);
   for (Vec3 arm = start;
        glm::distance(arm, end) >= kArrivalDistance && std::ssize(points) + 1 < kMaxSamples;
-       arm = engine::RotateTowards(arm, end, step, kLengthStep)) {
+       arm = RotateTowards(arm, end, step, kLengthStep)) {
     points.push_back(centre + arm);
   }
   points.push_back(centre + end);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
@@ -13,12 +13,12 @@ struct PingPoint {
   static constexpr int kMaxSamples = 10'000;
 
   /// Straight, from `start` up to but excluding `end`.
-  PingPoint(engine::Vec3 start, engine::Vec3 end, float spacing);
+  PingPoint(Vec3 start, Vec3 end, float spacing);
 
   /// An arc turned about the world's origin and then shifted by `centre`. It includes its end.
-  PingPoint(engine::Vec3 start, engine::Vec3 end, engine::Vec3 centre, float radians);
+  PingPoint(Vec3 start, Vec3 end, Vec3 centre, float radians);
 
-  std::vector<engine::Vec3> points;
+  std::vector<Vec3> points;
 };
 
 }  // namespace aurelith

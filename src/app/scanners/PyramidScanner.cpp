@@ -38,8 +38,9 @@ void PyramidScanner::OnCreate() {
 }
 
 void PyramidScanner::OnUpdate() {
-  // An activation or the full-screen scanner has taken the Earth's place.
-  if (_pyramid && !_pyramid->IsActive()) ShortCircuit();
+  // An activation or the full-screen scanner has taken the Earth's place, or the locations have
+  // been read anew.
+  if (_pyramid && !(*_pyramid && (*_pyramid)->IsActive())) ShortCircuit();
 }
 
 // ---- The start
@@ -67,7 +68,7 @@ void PyramidScanner::ResetOverlay() {
 }
 
 void PyramidScanner::StandOn(Object& pyramid) {
-  _pyramid = pyramid;
+  _pyramid.emplace(pyramid);
   Owner().SetPosition(pyramid.Position());
   Owner().SetRotation(pyramid.Rotation());
   Owner().SetLocalScale(0);
@@ -162,7 +163,7 @@ void PyramidScanner::ScaleOutPyramidScanner() {
   PyramidScanner& self = Instance();
   self.StopSequence();
   self._currentState = ScannerState::OUT;
-  self._pyramid = nullptr;
+  self._pyramid.reset();
   self._screenSpaceScannerOverlay->AnimateOut();
   self.Track(Tween::LocalScale(self.Owner(), Vec3{0},
                                {.duration = kScaleTime,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/scanners/ScanSequence.h"
 
 namespace aurelith {
@@ -8,7 +10,7 @@ class RingPulser;
 class ScreenSpaceScannerOverlay;
 
 /// The location scanner: rings around a pyramid, and three frequencies that play without a scene.
-/// Its object stays shown, and stands on the pyramid. It leaves when that pyramid is hidden.
+/// Its object stays shown, and stands on the pyramid. It leaves when that pyramid does.
 class PyramidScanner : public Single<PyramidScanner, ScanSequence> {
  public:
   Ref<Object> _mainScanner;  ///< The rings.
@@ -64,7 +66,8 @@ class PyramidScanner : public Single<PyramidScanner, ScanSequence> {
   void StandOn(Object& pyramid);
 
   Recommendation DezevozLocationActivations{Recommendation::Redraw::MustChange};
-  Ref<Object> _pyramid;  ///< Where the rings stand, until they shrink away.
+  /// Where the rings stand, until they shrink away. An empty one has been destroyed meanwhile.
+  std::optional<Ref<Object>> _pyramid;
 };
 
 }  // namespace aurelith

@@ -5,6 +5,10 @@
 
 #include "app/scanners/RadialComponentSO.h"
 
+namespace engine {
+class Mesh;
+}
+
 namespace aurelith {
 
 /// Builds rings as the only children of its object.
@@ -31,6 +35,9 @@ class RadialCreator : public Component {
 
   /// Gives every ring `_colorPurlseSO`, from the next build on.
   void AttachGradientPulseToAllSlices();
+
+  /// Does nothing: meshes are built at run time and never kept as files.
+  void SaveMeshes(const std::vector<std::shared_ptr<Mesh>>& /*meshes*/) const {}
 };
 
 }  // namespace aurelith

@@ -72,6 +72,9 @@ class RadialSliceSO : public RadialComponentSO {
   /// With too low a resolution it logs that and builds nothing.
   void CreateRadialComponent(Object& parent, const RadialOptions& options) override;
 
+  /// Does nothing: meshes are built at run time and never kept as files.
+  void SaveMeshes(const std::vector<std::shared_ptr<Mesh>>& /*meshes*/) const {}
+
  private:
   /// Radians.
   struct Angles {

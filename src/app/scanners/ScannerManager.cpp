@@ -1,6 +1,7 @@
 #include "app/scanners/ScannerManager.h"
 
 #include "app/catalogue/ActivationDataLoader.h"
+#include "app/globe/CameraControl.h"
 #include "app/playback/MainMediaPlayer.h"
 #include "app/playback/MediaPlayerManager.h"
 #include "app/playback/VoiceAudioManager.h"
@@ -76,6 +77,9 @@ void ScannerManager::Disable() {
   Owner().Hide();
   _canvas->SetEnabled(false);
 }
+
+void ScannerManager::OnEnable() { CameraControl::SetCovered(true); }
+void ScannerManager::OnDisable() { CameraControl::SetCovered(false); }
 
 void ScannerManager::AnimateIn() {
   BeginEntrance(_scanner->Owner());

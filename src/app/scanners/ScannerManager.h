@@ -51,6 +51,8 @@ class ScannerManager : public Single<ScannerManager, ScanSequence> {
 
  private:
   void OnStart() override { Disable(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   void StartPulse() override;
   void EndPulse() override;

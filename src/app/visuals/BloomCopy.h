@@ -16,8 +16,6 @@ class BloomCopy {
   explicit BloomCopy(const PostProcessing& source)
       : _profile(source.profile), _bloomSettings(_profile->bloom) {}
 
-  float Radius() const { return _bloomSettings.radius; }
-
   void SetRadius(float radius) {
     _bloomSettings.radius = radius;
     if (_profile) _profile->bloom = _bloomSettings;

@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "app/visuals/MeshHelper.h"
-#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace aurelith {
 namespace {
 
-using namespace engine;
 using Index = Mesh::Index;
 
 Color ToEightBits(Color color) {

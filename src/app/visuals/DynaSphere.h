@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/core/Field.h"
-#include "engine/core/Object.h"
+#include "app/Engine.h"
 #include "engine/tween/Gradient.h"
 
 namespace aurelith {
 
 /// Gives the mesh renderer on its object a sphere that faces inwards and is coloured by latitude.
 /// A renderer that has no mesh at creation gets it then.
-class DynaSphere final : public engine::Component {
+class DynaSphere final : public Component {
  public:
   float _radius = 1;
   /// From top to bottom.
-  engine::Gradient _skyGradient;
+  Gradient _skyGradient;
   /// Segments around, and rings between the poles; each from 1 to `kFinest`.
   int nbLong = 24;
   int nbLat = 16;
@@ -20,7 +19,6 @@ class DynaSphere final : public engine::Component {
   static constexpr int kFinest = 256;
 
   static constexpr auto Fields() {
-    using engine::Field;
     return std::tuple{Field{"_radius", &DynaSphere::_radius},
                       Field{"_skyGradient", &DynaSphere::_skyGradient},
                       Field{"nbLong", &DynaSphere::nbLong}, Field{"nbLat", &DynaSphere::nbLat}};

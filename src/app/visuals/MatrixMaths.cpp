@@ -1,11 +1,7 @@
 #include "app/visuals/MatrixMaths.h"
 
-#include "engine/core/Log.h"
-
 namespace aurelith {
 
-using engine::Vec3;
-using engine::Vec4;
 using Matrix = MatrixMaths::Matrix;
 
 Matrix::Matrix(int rows, int columns, std::initializer_list<float> elements)
@@ -15,7 +11,7 @@ Matrix::Matrix(int rows, int columns, std::initializer_list<float> elements)
 
 std::optional<Matrix> MatrixMaths::MatMul(const Matrix& a, const Matrix& b) {
   if (a.Columns() != b.Rows()) {
-    engine::Log::Info("colums of a must meet rows of b");
+    Log::Info("colums of a must meet rows of b");
     return std::nullopt;
   }
   Matrix product(a.Rows(), b.Columns());

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
@@ -31,12 +31,12 @@ class MatrixMaths {
   static std::optional<Matrix> MatMul(const Matrix& a, const Matrix& b);
 
   /// These throw unless `a` has four columns, and a row for each component of the result.
-  static engine::Vec4 MatMul(const Matrix& a, const engine::Vec4& v);
-  static engine::Vec3 MatMul(const Matrix& a, const engine::Vec3& v);
+  static Vec4 MatMul(const Matrix& a, const Vec4& v);
+  static Vec3 MatMul(const Matrix& a, const Vec3& v);
 
-  static Matrix VecToMatrix(const engine::Vec4& v);
-  static engine::Vec4 MatrixToVec4(const Matrix& m);
-  static engine::Vec3 MatrixToVec3(const Matrix& m);
+  static Matrix VecToMatrix(const Vec4& v);
+  static Vec4 MatrixToVec4(const Matrix& m);
+  static Vec3 MatrixToVec3(const Matrix& m);
 };
 
 }  // namespace aurelith

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Spline.h"
 
 namespace aurelith {
 namespace {
-
-using namespace engine;
 
 constexpr float kNorthStart = 0.125f;
 constexpr float kQuadrant = 0.25f;

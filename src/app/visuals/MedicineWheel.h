@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Field.h"
-#include "engine/core/Object.h"
+#include "app/Engine.h"
 
 namespace engine {
 class LineRenderer;
@@ -14,22 +13,21 @@ namespace aurelith {
 /// Outlines and fills the four quadrants of the band between two closed splines. Points are the
 /// splines' places in the world less their objects' positions. An operation whose resolution is too
 /// low logs that and builds nothing.
-class MedicineWheel final : public engine::Component {
+class MedicineWheel final : public Component {
  public:
-  engine::Ref<engine::Spline> _innerCircleSpline, _outerCircleSpline;
+  Ref<Spline> _innerCircleSpline, _outerCircleSpline;
   /// Points on an arc or a circle; at least 2.
   int _innerResolution = 24;
   int _outerResolution = 32;
   /// Half the number of segments in a quadrant's mesh; at least 1.
   int _doubleMeshResolution = 8;
-  engine::Ref<engine::LineRenderer> _nQuadrant, _eQuadrant, _sQuadrant, _wQuadrant;
-  engine::Ref<engine::MeshRenderer> _nQuadrantMesh, _eQuadrantMesh, _sQuadrantMesh, _wQuadrantMesh;
-  engine::Ref<engine::LineRenderer> _innerCircle, _outerCircle;
+  Ref<LineRenderer> _nQuadrant, _eQuadrant, _sQuadrant, _wQuadrant;
+  Ref<MeshRenderer> _nQuadrantMesh, _eQuadrantMesh, _sQuadrantMesh, _wQuadrantMesh;
+  Ref<LineRenderer> _innerCircle, _outerCircle;
   /// Asks for the quadrants to be built in the next frame.
   bool _generateMedicineWheel = false;
 
   static constexpr auto Fields() {
-    using engine::Field;
     using T = MedicineWheel;
     return std::tuple{Field{"_innerCircleSpline", &T::_innerCircleSpline},
                       Field{"_outerCircleSpline", &T::_outerCircleSpline},
@@ -51,8 +49,8 @@ class MedicineWheel final : public engine::Component {
 
   /// `from` and `to` are fractions of the splines' lengths. The outline runs along the inner arc
   /// and back along the outer one.
-  void GenerateQuadrantLineRenderer(engine::LineRenderer& line, float from, float to);
-  void GenerateQuadrantMesh(engine::MeshRenderer& holder, float from, float to);
+  void GenerateQuadrantLineRenderer(LineRenderer& line, float from, float to);
+  void GenerateQuadrantMesh(MeshRenderer& holder, float from, float to);
 
   void GenerateInnerCircle();
   void GenerateOuterCircle();
@@ -62,7 +60,7 @@ class MedicineWheel final : public engine::Component {
 
   void RefreshSplines() const;
   bool IsFineEnough(int resolution, int least) const;
-  void GenerateCircle(engine::LineRenderer& line, engine::Spline& spline, int resolution) const;
+  void GenerateCircle(LineRenderer& line, Spline& spline, int resolution) const;
 };
 
 }  // namespace aurelith

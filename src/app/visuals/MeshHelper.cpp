@@ -6,8 +6,6 @@
 
 namespace aurelith {
 
-using namespace engine;
-
 void MeshHelper::CalculateMeshTangents(Mesh& mesh) {
   const std::vector<Vec3>& vertices = mesh.Vertices();
   const std::vector<Mesh::Index>& indices = mesh.Indices();

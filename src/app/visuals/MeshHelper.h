@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Engine.h"
+
 namespace engine {
 class Mesh;
 }
@@ -10,7 +12,7 @@ class MeshHelper {
  public:
   /// By Lengyel's method, from the mesh's normals and texture coordinates, which it must have. A
   /// triangle without area in the texture adds nothing.
-  static void CalculateMeshTangents(engine::Mesh& mesh);
+  static void CalculateMeshTangents(Mesh& mesh);
 };
 
 }  // namespace aurelith

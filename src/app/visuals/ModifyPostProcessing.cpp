@@ -7,15 +7,13 @@ namespace aurelith {
 void ModifyPostProcessing::OnEnable() {
   if (!desktopPostProfile) return;
   _postProcessing = MainCameraObject().Need<PostProcessing>();
-  // On a second enabling the camera still holds this one's profile, which is not the one to
-  // restore.
-  if (_postProcessing->profile != desktopPostProfile) {
-    _cameraProfile = std::exchange(_postProcessing->profile, desktopPostProfile);
-  }
+  _cameraProfile.Begin(_postProcessing->profile);
+  _postProcessing->profile = desktopPostProfile;
 }
 
 void ModifyPostProcessing::OnDestroy() {
-  if (_postProcessing && _cameraProfile) _postProcessing->profile = _cameraProfile;
+  const auto profile = _cameraProfile.End();
+  if (_postProcessing && profile) _postProcessing->profile = *profile;
 }
 
 }  // namespace aurelith

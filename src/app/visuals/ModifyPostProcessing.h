@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Engine.h"
+#include "app/visuals/Override.h"
 #include "engine/render/PostProcessing.h"
 
 namespace aurelith {
@@ -21,7 +22,7 @@ class ModifyPostProcessing : public Component {
   void OnDestroy() override;
 
   Ref<PostProcessing> _postProcessing;
-  std::shared_ptr<PostProfile> _cameraProfile;
+  Override<std::shared_ptr<PostProfile>> _cameraProfile;
 };
 
 }  // namespace aurelith

@@ -5,9 +5,14 @@
 namespace aurelith {
 
 void SetBloom::OnEnable() {
-  _bloom = BloomCopy(MainCameraObject().Need<PostProcessing>());
-  _initialBloomRadius = _bloom.Radius();
+  const auto& postProcessing = MainCameraObject().Need<PostProcessing>();
+  _bloom = BloomCopy(postProcessing);
+  _initialBloomRadius.Begin(postProcessing.profile->bloom.radius);
   UpdateBloom(_bloomRadius);
+}
+
+void SetBloom::OnDisable() {
+  if (const auto radius = _initialBloomRadius.End()) UpdateBloom(*radius);
 }
 
 }  // namespace aurelith

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/visuals/BloomCopy.h"
+#include "app/visuals/Override.h"
 
 namespace aurelith {
 
@@ -17,10 +18,10 @@ class SetBloom : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { UpdateBloom(_initialBloomRadius); }
+  void OnDisable() override;
 
   BloomCopy _bloom;
-  float _initialBloomRadius = 0;
+  Override<float> _initialBloomRadius;
 };
 
 }  // namespace aurelith

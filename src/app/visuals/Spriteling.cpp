@@ -6,7 +6,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -15,8 +14,6 @@
 
 namespace aurelith {
 namespace {
-
-using namespace engine;
 
 constexpr float kFloorHeight = 1;
 constexpr float kShortestStay = 4;

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Color.h"
-#include "engine/core/Field.h"
-#include "engine/core/Object.h"
+#include "app/Engine.h"
 
 namespace engine {
 class AudioClip;
@@ -18,15 +16,15 @@ namespace aurelith {
 
 /// A small glowing creature with a rigid body. It flies at a target point, which moves according to
 /// its state.
-class Spriteling final : public engine::Component {
+class Spriteling final : public Component {
  public:
   enum class State { RandomAroundPlayer, Circling, RoamingBox, Formation };
 
   State _currentState = State::RandomAroundPlayer;
-  engine::Vec3 _moveTargetV3;
+  Vec3 _moveTargetV3;
   /// The centre of its circle.
-  engine::Ref<engine::Object> _pointOfInterest;
-  engine::Ref<engine::BoxCollider> _moveZone;
+  Ref<Object> _pointOfInterest;
+  Ref<BoxCollider> _moveZone;
   float _forwardForce = 20;
   /// An extra push while it is below height 1.
   float _upForce = 50;
@@ -34,13 +32,12 @@ class Spriteling final : public engine::Component {
   float _counterGravity = 1;
   /// Nearer to the target than this, the thrust tapers off.
   float _minAttractDistance = 0;
-  engine::Ref<engine::ParticleSystem> _particles;
-  engine::Ref<engine::Object> _trail_go;
-  engine::Ref<engine::AudioPlayer> _primaryAudioSource;
-  engine::Ref<engine::AudioPlayer> _secondaryAudioSource;
+  Ref<ParticleSystem> _particles;
+  Ref<Object> _trail_go;
+  Ref<AudioPlayer> _primaryAudioSource;
+  Ref<AudioPlayer> _secondaryAudioSource;
 
   static constexpr auto Fields() {
-    using engine::Field;
     using T = Spriteling;
     return std::tuple{Field{"_currentState", &T::_currentState},
                       Field{"_moveTargetV3", &T::_moveTargetV3},
@@ -58,12 +55,12 @@ class Spriteling final : public engine::Component {
 
   /// Draws a wobbling circle around `target`; speeds are radians per second. A creature that waits
   /// at a random point takes it up when that wait ends.
-  void StartCircling(engine::Object& target, bool bothDirections, float speedMin, float speedMax,
+  void StartCircling(Object& target, bool bothDirections, float speedMin, float speedMax,
                      float radiusMin, float radiusMax, float yMin, float yMax);
 
   /// Destroys its trail and takes `trail` in its place.
-  void UpdateTrail(engine::Object& trail);
-  void UpdateParticleColors(engine::Color color);
+  void UpdateTrail(Object& trail);
+  void UpdateParticleColors(Color color);
 
   // Seconds, over both audio players.
   void SetClipTime(float seconds);
@@ -71,20 +68,20 @@ class Spriteling final : public engine::Component {
   float GetClipLength() const;
 
   /// Does nothing.
-  void FadeInAudioClip(const std::shared_ptr<engine::AudioClip>& /*clip*/) {}
+  void FadeInAudioClip(const std::shared_ptr<AudioClip>& /*clip*/) {}
 
  private:
   void OnCreate() override;
   void OnStart() override;
   void OnFixedUpdate() override;
 
-  engine::Routine cMoveTarget();
+  Routine cMoveTarget();
   void AimNearCamera();
   void AimAlongCircle();
   void AimIntoZone();
 
-  engine::Ref<engine::RigidBody> _rigidbody;
-  engine::Vec3 constantUpForce;
+  Ref<RigidBody> _rigidbody;
+  Vec3 constantUpForce;
 
   float _radius = 0;
   float _amplitude = 0;

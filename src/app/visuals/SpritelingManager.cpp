@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "app/visuals/Spriteling.h"
-#include "engine/core/Log.h"
 #include "engine/core/Range.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 namespace aurelith {
 namespace {
-
-using namespace engine;
 
 constexpr int kLargestSwarm = 200;
 

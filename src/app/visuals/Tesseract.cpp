@@ -5,12 +5,10 @@
 #include "app/visuals/MatrixMaths.h"
 #include "app/visuals/TesseractLineLoop.h"
 #include "engine/assets/Templates.h"
-#include "engine/core/Time.h"
 
 namespace aurelith {
 namespace {
 
-using namespace engine;
 using Matrix = MatrixMaths::Matrix;
 
 enum Axis { kX, kY, kZ, kW, kAxisCount };

@@ -3,8 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Field.h"
-#include "engine/core/Object.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
@@ -12,7 +11,7 @@ class TesseractLineLoop;
 
 /// A four-dimensional cube that tumbles in five planes, drawn as eight loops of four edges. The
 /// loops are made from the template at `kLoopTemplate`.
-class Tesseract final : public engine::Component {
+class Tesseract final : public Component {
  public:
   static constexpr char kLoopTemplate[] = "TesseractLineLoop";
   static constexpr int kCornerCount = 16;
@@ -28,13 +27,12 @@ class Tesseract final : public engine::Component {
   /// Applied after the rotations.
   float scaleX = 1, scaleY = 1, scaleZ = 1, scaleW = 1;
 
-  std::array<engine::Vec4, kCornerCount> points;
+  std::array<Vec4, kCornerCount> points;
   /// In the order of `points`; empty until the first frame.
-  std::vector<engine::Vec3> projectedPoints;
-  std::vector<engine::Ref<TesseractLineLoop>> tesseractLineLoops;
+  std::vector<Vec3> projectedPoints;
+  std::vector<Ref<TesseractLineLoop>> tesseractLineLoops;
 
   static constexpr auto Fields() {
-    using engine::Field;
     using T = Tesseract;
     return std::tuple{Field{"projectionDistance", &T::projectionDistance},
                       Field{"scale", &T::scale},
@@ -55,7 +53,7 @@ class Tesseract final : public engine::Component {
   }
 
   void GeneratePoints();
-  std::vector<engine::Vec3> Project() const;
+  std::vector<Vec3> Project() const;
 
   /// Projects the corners anew without advancing the angles.
   void UpdateTesseract() { projectedPoints = Project(); }

@@ -5,7 +5,6 @@
 namespace aurelith {
 
 void TesseractLineFizzle::UpdateParticleSystems(float length) {
-  using engine::ParticleShape;
   for (const auto& system : _particleSystems) {
     ParticleShape& shape = system->shape;
     if (shape.type == ParticleShape::Type::Edge) shape.radius = length;

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Field.h"
+#include "app/Engine.h"
 
 namespace engine {
 class ParticleSystem;
@@ -12,12 +11,12 @@ class ParticleSystem;
 namespace aurelith {
 
 /// Sparks along one edge of a tesseract.
-class TesseractLineFizzle final : public engine::Component {
+class TesseractLineFizzle final : public Component {
  public:
-  std::vector<engine::Ref<engine::ParticleSystem>> _particleSystems;
+  std::vector<Ref<ParticleSystem>> _particleSystems;
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field{"_particleSystems", &TesseractLineFizzle::_particleSystems}};
+    return std::tuple{Field{"_particleSystems", &TesseractLineFizzle::_particleSystems}};
   }
 
   /// Makes every edge and box shape reach `length` to each side. Other shapes stay as they are.

@@ -19,9 +19,8 @@ void TesseractLineLoop::UpdatePoints(Tesseract& owner, const Indices& indices) {
 
 void TesseractLineLoop::Init(int n) { lr->positions.resize(std::max(n, 0)); }
 
-void TesseractLineLoop::SetLineFizzle(engine::Vec3 p1, engine::Vec3 p2,
-                                      TesseractLineFizzle& fizzle) {
-  fizzle.Owner().SetPosition(engine::Lerp(p1, p2, 0.5f));
+void TesseractLineLoop::SetLineFizzle(Vec3 p1, Vec3 p2, TesseractLineFizzle& fizzle) {
+  fizzle.Owner().SetPosition(Lerp(p1, p2, 0.5f));
   fizzle.Owner().LookAt(p1);
   fizzle.UpdateParticleSystems(glm::distance(p1, p2) / 2);
 }
@@ -31,7 +30,7 @@ void TesseractLineLoop::OnLateUpdate() {
     Owner().Destroy();
     return;
   }
-  std::vector<engine::Vec3>& positions = lr->positions;
+  std::vector<Vec3>& positions = lr->positions;
   for (std::size_t i = 0; i < std::min(positions.size(), TesseractPointIndices.size()); ++i) {
     positions[i] = tesseract->projectedPoints.at(TesseractPointIndices[i]);
   }

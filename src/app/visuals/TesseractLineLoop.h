@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Field.h"
-#include "engine/core/Object.h"
+#include "app/Engine.h"
 
 namespace engine {
 class LineRenderer;
@@ -15,16 +14,16 @@ class Tesseract;
 class TesseractLineFizzle;
 
 /// Draws four of a tesseract's projected corners, as they are, and goes when the tesseract does.
-class TesseractLineLoop final : public engine::Component {
+class TesseractLineLoop final : public Component {
  public:
   using Indices = std::array<int, 4>;
 
-  engine::Ref<engine::LineRenderer> lr;
+  Ref<LineRenderer> lr;
   int numPoints = 4;
 
   static constexpr auto Fields() {
-    return std::tuple{engine::Field{"lr", &TesseractLineLoop::lr},
-                      engine::Field{"numPoints", &TesseractLineLoop::numPoints}};
+    return std::tuple{Field{"lr", &TesseractLineLoop::lr},
+                      Field{"numPoints", &TesseractLineLoop::numPoints}};
   }
 
   void UpdatePoints(Tesseract& owner, int i0, int i1, int i2, int i3);
@@ -34,14 +33,14 @@ class TesseractLineLoop final : public engine::Component {
   void Init(int n);
 
   /// Fits a spark effect to the edge between two places in the world.
-  static void SetLineFizzle(engine::Vec3 p1, engine::Vec3 p2, TesseractLineFizzle& fizzle);
+  static void SetLineFizzle(Vec3 p1, Vec3 p2, TesseractLineFizzle& fizzle);
 
  private:
   void OnCreate() override { Init(numPoints); }
   // Late, so that it shows this frame's corners whichever of the two was made first.
   void OnLateUpdate() override;
 
-  engine::Ref<Tesseract> tesseract;
+  Ref<Tesseract> tesseract;
   Indices TesseractPointIndices{};
 };
 

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/core/Field.h"
-#include "engine/core/Object.h"
+#include "app/Engine.h"
 
 namespace aurelith {
 
 /// Holds the corners of a tetrahedron.
-class TetrahedronLR final : public engine::Component {
+class TetrahedronLR final : public Component {
  public:
-  engine::Vec3 v0, v1, v2, v3;
+  Vec3 v0, v1, v2, v3;
 
   static constexpr auto Fields() {
-    using engine::Field;
     return std::tuple{Field{"v0", &TetrahedronLR::v0}, Field{"v1", &TetrahedronLR::v1},
                       Field{"v2", &TetrahedronLR::v2}, Field{"v3", &TetrahedronLR::v3}};
   }
@@ -21,7 +19,7 @@ class TetrahedronLR final : public engine::Component {
     v0 = {0.94280905f, 0, -0.33333334f};
     v1 = {-0.47140452f, 0.8164966f, -0.33333334f};
     v2 = {-0.47140452f, -0.8164966f, -0.33333334f};
-    v3 = engine::kForward;
+    v3 = kForward;
   }
 };
 

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 
 namespace aurelith {
 namespace {
-
-using namespace engine;
 
 /// A fade runs in the steps of an 8-bit channel.
 constexpr float kOpacitySteps = 255;

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Field.h"
-#include "engine/core/Template.h"
+#include "app/Engine.h"
 
 namespace engine {
 class LineRenderer;
@@ -16,7 +14,7 @@ namespace aurelith {
 
 /// Joins the particles of the system on its object that are near each other, with lines that take
 /// after them in colour and width.
-class VantorPlexus final : public engine::Component {
+class VantorPlexus final : public Component {
  public:
   /// Distances count in the particles' simulation space.
   float maxDistance = 1;
@@ -33,14 +31,13 @@ class VantorPlexus final : public engine::Component {
   float alphaFromParticle = 1;
 
   /// An object with a line renderer.
-  engine::Template lineRendererTemplate;
+  Template lineRendererTemplate;
   /// Seconds between passes.
   float delay = 0;
   /// Also while the particles are out of view.
   bool alwaysUpdate = false;
 
   static constexpr auto Fields() {
-    using engine::Field;
     using T = VantorPlexus;
     return std::tuple{Field{"maxDistance", &T::maxDistance},
                       Field{"alphaMaxDistance", &T::alphaMaxDistance},
@@ -63,7 +60,7 @@ class VantorPlexus final : public engine::Component {
 
  private:
   struct LineEnd {
-    engine::Color color;
+    Color color;
     float width = 0;
   };
 
@@ -79,13 +76,13 @@ class VantorPlexus final : public engine::Component {
   void TrimPool();
   /// Returns how many lines it drew.
   std::size_t JoinParticles();
-  engine::LineRenderer& PoolLine(std::size_t index);
+  LineRenderer& PoolLine(std::size_t index);
   LineEnd Blend(const LineEnd& base, const LineEnd& particle, float fallOff) const;
   float FallOff(float distanceSquared) const;
   void DisableLinesFrom(std::size_t first);
 
-  engine::Ref<engine::ParticleSystem> particleSystem;
-  std::vector<engine::Ref<engine::LineRenderer>> lineRenderers;
+  Ref<ParticleSystem> particleSystem;
+  std::vector<Ref<LineRenderer>> lineRenderers;
   LineEnd _templateStart;
   LineEnd _templateEnd;
   float timer = 0;

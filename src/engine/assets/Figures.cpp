@@ -85,11 +85,6 @@ Stroke Rose(float innerRadius, float radius, int petals, int turns, float height
   });
 }
 
-Stroke Lissajous(Vec3 size, Vec3 waves, Vec3 phase, int points) {
-  return Sample(points, waves == glm::round(waves),
-                [&](float t) { return size * glm::sin(waves * t * kTau + glm::radians(phase)); });
-}
-
 Stroke Path(const std::vector<Vec3>& through, int points) {
   const auto segments = static_cast<float>(through.size() - 1);
   return Sample(points, false, [&](float t) { return SmoothPoint(through, false, t * segments); });

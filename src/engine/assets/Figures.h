@@ -39,9 +39,6 @@ Stroke Spiral(const Winding& winding, int points);
 /// rises and falls by `height` along z, which makes a knot of it.
 Stroke Rose(float innerRadius, float radius, int petals, int turns, float height, int points);
 
-/// Each axis swings `size` to both sides, `waves` times, ahead by `phase` degrees.
-Stroke Lissajous(Vec3 size, Vec3 waves, Vec3 phase, int points);
-
 /// A smooth line through one place or more.
 Stroke Path(const std::vector<Vec3>& through, int points);
 

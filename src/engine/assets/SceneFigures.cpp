@@ -21,7 +21,6 @@ enum class Shape {
   Spiral,
   Helix,
   Rose,
-  Lissajous,
   Path
 };
 
@@ -63,12 +62,6 @@ Stroke ReadRose(SceneRecord& record, float radius) {
                        record.Get("height", 0.0f), perPetal * petals);
 }
 
-Stroke ReadLissajous(SceneRecord& record, float radius) {
-  const Vec3 waves = record.Get("waves", Vec3{3, 2, 0});
-  return Figures::Lissajous(record.Get("size", Vec3{radius}), waves, record.Get("phase", Vec3{}),
-                            ReadPointCount(record, glm::length(waves)));
-}
-
 Stroke ReadPath(SceneRecord& record) {
   constexpr float kTurnsPerPlace = 0.06f;
   const auto through = record.Need("through").As<std::vector<Vec3>>();
@@ -89,7 +82,6 @@ Figure ReadShape(SceneRecord& record) {
     case Shape::Helix:
       return {ReadSpiral(record, {.innerRadius = radius, .radius = radius, .height = 2 * radius})};
     case Shape::Rose: return {ReadRose(record, radius)};
-    case Shape::Lissajous: return {ReadLissajous(record, radius)};
     case Shape::Path: return {ReadPath(record)};
     default: return Figures::Edges(static_cast<Solid>(shape), radius);
   }

@@ -135,9 +135,7 @@ void AddRenderComponents(ComponentRegistry& registry) {
   registry.Add<LineWaves>();
   registry.Add<LiquidVolume>();
   registry.Add<MeshRenderer, Renderer>();
-  registry.Add<ParticleSystem, Renderer>()
-      .Offer<int>("Emit", &ParticleSystem::Emit)
-      .Offer<bool>("SetEmitting", [](ParticleSystem& system, bool on) { system.emitting = on; });
+  registry.Add<ParticleSystem, Renderer>();
   registry.Add<ReflectionProbe>();
   registry.Add<Trail, Renderer>();
 }

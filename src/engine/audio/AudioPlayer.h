@@ -27,7 +27,6 @@ class AudioPlayer : public Component {
   float Volume() const { return _volume; }
   void SetVolume(float volume);
 
-  bool IsLooping() const { return _looping; }
   void SetLooping(bool looping);
 
   /// Plays the clip from its start, or from the time set since the last stop, loading its data if

@@ -11,16 +11,13 @@ class LensFlare : public Renderer {
   /// Scales its size and its light; nothing shows at 0 or below.
   float brightness = 1;
   Color color{1, 0.86f, 0.66f};
-  /// Stands infinitely far away, where a `Light` on the same object would shine from.
-  bool directional = false;
 
   Sphere Bounds() const override;
   void Draw(Batcher& batcher) const override;
 
   static constexpr auto Fields() {
     return std::tuple{Field{"brightness", &LensFlare::brightness},
-                      Field{"color", &LensFlare::color},
-                      Field{"directional", &LensFlare::directional}};
+                      Field{"color", &LensFlare::color}};
   }
 };
 

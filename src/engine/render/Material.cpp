@@ -16,11 +16,6 @@ Color Material::*ColorNamed(std::string_view name) {
 
 float Material::*FloatNamed(std::string_view name) {
   if (name == "_Blend") return &Material::blend;
-  if (name == "_Reflectivity") return &Material::reflectivity;
-  if (name == "_Fill") return &Material::fill;
-  if (name == "_RimPower") return &Material::rimPower;
-  if (name == "_Thickness") return &Material::thickness;
-  if (name == "_Softness") return &Material::softness;
   throw std::invalid_argument("a material has no value named " + std::string(name));
 }
 
@@ -28,7 +23,7 @@ float Material::*FloatNamed(std::string_view name) {
 
 std::shared_ptr<Material> Material::Create(Shader shader, Color color) {
   auto material = std::make_shared<Material>(Material{.shader = shader, .color = color});
-  const bool solid = shader == Shader::Lit || shader == Shader::Globe;
+  const bool solid = shader == Shader::Globe;
   if (solid) material->blendMode = BlendMode::Opaque;
   if (shader == Shader::Unlit || shader == Shader::Atmosphere)
     material->blendMode = BlendMode::Alpha;
@@ -37,9 +32,7 @@ std::shared_ptr<Material> Material::Create(Shader shader, Color color) {
   return material;
 }
 
-Color Material::GetColor(std::string_view name) const { return this->*ColorNamed(name); }
 void Material::SetColor(std::string_view name, Color value) { this->*ColorNamed(name) = value; }
-float Material::GetFloat(std::string_view name) const { return this->*FloatNamed(name); }
 void Material::SetFloat(std::string_view name, float value) { this->*FloatNamed(name) = value; }
 
 }  // namespace engine

@@ -16,9 +16,6 @@ enum class Shader {
   Glow,
   /// The same without bloom, for labels and pictures.
   Unlit,
-  /// Lit by the `Light` and the sky, plus `emission`; mirrors the sky by `reflectivity` while a
-  /// `ReflectionProbe` is live.
-  Lit,
   /// A figure of light: bright where the surface turns away, `fill` as bright where it faces us.
   Glass,
   /// A soft round glow that faces the camera, as wide as the mesh, or 1 unit without a mesh.
@@ -65,24 +62,22 @@ struct Material {
 
   /// "_Blend", 0 to 1.
   float blend = 0;
-  /// "_Reflectivity", 0 to 1.
+  /// How much a globe mirrors the sky while a `ReflectionProbe` is live, 0 to 1.
   float reflectivity = 0.3f;
-  /// "_Fill", 0 to 1.
+  /// From 0 to 1.
   float fill = 0.08f;
-  /// "_RimPower": the higher, the thinner the bright edge of glass.
+  /// The higher, the thinner the bright edge of glass.
   float rimPower = 2;
-  /// "_Thickness".
+  /// Of an atmosphere, in radii.
   float thickness = 0.2f;
-  /// "_Softness" of a line: 0 has crisp edges, 1 fades all the way from its middle.
+  /// Of a line: 0 has crisp edges, 1 fades all the way from its middle.
   float softness = 0.4f;
 
   /// A new material with the blending and values that suit `shader`.
   static std::shared_ptr<Material> Create(Shader shader, Color color = kWhite);
 
   // By the names above; "_TintColor" is another name of "_Color". Other names throw.
-  Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, Color value);
-  float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
 
   static constexpr auto Fields() {

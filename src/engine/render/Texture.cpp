@@ -79,12 +79,6 @@ void Texture::MarkStale(int firstRow, int endRow) {
   _staleTo = fresh ? endRow : std::max(_staleTo, endRow);
 }
 
-std::shared_ptr<Texture> LoadTextureAsync(const std::filesystem::path& file,
-                                          TextureOptions options) {
-  return std::make_shared<Texture>(
-      file, [file] { return PictureLoad::Decode(file); }, options);
-}
-
 std::shared_ptr<Texture> LoadGlobeMapAsync(const std::filesystem::path& day,
                                            const std::filesystem::path& night) {
   return std::make_shared<Texture>(

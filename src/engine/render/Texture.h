@@ -28,8 +28,8 @@ class Texture : public Tracked {
  public:
   explicit Texture(Picture picture, TextureOptions options = {});
 
-  /// Runs `decode` on another thread, and names `file` if that gives nothing. Use
-  /// `LoadTextureAsync`.
+  /// Runs `decode` on another thread, and names `file` if that gives nothing. See
+  /// `LoadGlobeMapAsync`.
   Texture(const std::filesystem::path& file, std::function<std::optional<Picture>()> decode,
           TextureOptions options);
   ~Texture();
@@ -74,13 +74,10 @@ class Texture : public Tracked {
   int _staleTo = 0;
 };
 
-/// Starts loading a picture file. It is decoded on another thread and handed to the graphics device
-/// a slice a frame, so that no frame stalls; what is drawn with it appears once it `IsReady`.
-std::shared_ptr<Texture> LoadTextureAsync(const std::filesystem::path& file,
-                                          TextureOptions options = {});
-
-/// The same for the texture of a `Shader::Globe`, from two world maps of one size. The lights of
-/// the night are taken off the day's alpha channel, so that a pixel reads one map and not two.
+/// Starts loading the texture of a `Shader::Globe` from two world maps of one size. It is decoded
+/// on another thread and handed to the graphics device a slice a frame, so that no frame stalls.
+/// The lights of the night are taken off the day's alpha channel, so that a pixel reads one map
+/// only.
 std::shared_ptr<Texture> LoadGlobeMapAsync(const std::filesystem::path& day,
                                            const std::filesystem::path& night);
 

@@ -63,7 +63,6 @@ inline constexpr Vec2 kCentre{0.5f, 0.5f};
 inline constexpr Vec2 kRight{1, 0.5f};
 inline constexpr Vec2 kBottomLeft{0, 0};
 inline constexpr Vec2 kBottom{0.5f, 0};
-inline constexpr Vec2 kBottomRight{1, 0};
 }  // namespace Anchor
 
 }  // namespace engine

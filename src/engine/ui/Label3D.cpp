@@ -4,7 +4,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Batcher.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
@@ -78,10 +77,6 @@ Label3D::Print& Label3D::Printed() const {
 
 Mat4 Label3D::Matrix() const {
   Mat4 matrix = Owner().LocalToWorld();
-  if (const Camera* camera = facesCamera ? Camera::Main() : nullptr) {
-    const Mat4 facing = glm::mat4_cast(camera->Owner().Rotation());
-    for (int axis = 0; axis < 3; ++axis) matrix[axis] = facing[axis] * glm::length(matrix[axis]);
-  }
   for (int axis = 0; axis < 3; ++axis) matrix[axis] *= size;
   return matrix;
 }

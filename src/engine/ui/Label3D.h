@@ -20,8 +20,6 @@ class Label3D final : public Renderer {
   float size = 4;
   /// In ems.
   float letterSpacing = 0;
-  /// Keeps its face to the camera, however the object is turned.
-  bool facesCamera = false;
 
   Sphere Bounds() const override;
   void Draw(Batcher& batcher) const override;
@@ -29,8 +27,7 @@ class Label3D final : public Renderer {
   static constexpr auto Fields() {
     return std::tuple{Field{"text", &Label3D::text}, Field{"color", &Label3D::color},
                       Field{"size", &Label3D::size},
-                      Field{"letterSpacing", &Label3D::letterSpacing},
-                      Field{"facesCamera", &Label3D::facesCamera}};
+                      Field{"letterSpacing", &Label3D::letterSpacing}};
   }
 
  private:

@@ -6,7 +6,6 @@ namespace engine {
 
 /// In interface units.
 struct LayoutHints {
-  float minWidth = 0;
   float minHeight = 0;
   std::optional<float> preferredWidth{};
   std::optional<float> preferredHeight{};

@@ -176,7 +176,7 @@ Extent Rect::Measure(Axis axis, float width) {
 
 Extent Rect::MeasureAfresh(Axis axis, float width) {
   const LayoutHints& hints = Hints();
-  const float least = axis == kHorizontal ? hints.minWidth : hints.minHeight;
+  const float least = axis == kVertical ? hints.minHeight : 0;
   if (const auto preferred = axis == kHorizontal ? hints.preferredWidth : hints.preferredHeight) {
     return {least > 0 ? least : *preferred, std::max(least, *preferred)};
   }

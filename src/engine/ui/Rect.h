@@ -60,9 +60,6 @@ class Rect final : public Component {
 
   // ---- Anchors
 
-  Vec2 AnchorMin() const { return _anchorMin; }
-  Vec2 AnchorMax() const { return _anchorMax; }
-  Vec2 Pivot() const { return _pivot; }
   Rect& SetAnchors(Vec2 min, Vec2 max);
   Rect& SetPivot(Vec2 pivot);
 

@@ -1,4 +1,7 @@
+#include "app/pyramids/GeoData.h"
 #include "app/pyramids/GotoLocationButton.h"
+#include "app/pyramids/LocationInformation.h"
+#include "app/pyramids/LocationManager.h"
 #include "app/pyramids/PlacementHint.h"
 #include "app/pyramids/Pyramids.h"
 #include "app/pyramids/SearchLocations.h"
@@ -61,6 +64,13 @@ void BuildPlacementHint(Rect& hud) {
   holder.Add<PlacementHint>()._hint = hint.Owner();
 }
 
+void BuildOwnLocation() {
+  Object& object = Object::Create("Own Location");
+  auto& manager = object.Add<LocationManager>();
+  manager._geoData = object.Add<GeoData>();
+  manager._locationInformation = object.Add<LocationInformation>();
+}
+
 }  // namespace
 
 void BuildLocations(const Layers& layers) {
@@ -76,6 +86,7 @@ void BuildLocations(const Layers& layers) {
 
   BuildButtons(parts.column, panel);
   BuildPlacementHint(layers.hud);
+  BuildOwnLocation();
 }
 
 }  // namespace aurelith

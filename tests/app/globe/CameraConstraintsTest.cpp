@@ -98,5 +98,11 @@ TEST_F(CameraConstraints, AFlareFollowsTheDistanceBeyondItsRangeAndSurvivesAnEmp
   EXPECT_FLOAT_EQ(brightness(0), 1);
 }
 
+TEST_F(CameraConstraints, APinchStartsFromTheScenesPoseAlsoWhereNoDragIsAllowed) {
+  MakeScene(R"({"RotationLimiter": {}})");
+  CameraControl::LookAt(90, 0, 128);
+  EXPECT_NEAR(DistanceAfterPinch(1), 112, 1);
+}
+
 }  // namespace
 }  // namespace aurelith

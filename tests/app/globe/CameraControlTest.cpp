@@ -1,9 +1,12 @@
+#include "app/catalogue/ActivationDataLoader.h"
 #include "app/globe/CameraControl.h"
 #include "app/globe/GlobeCoordinates.h"
+#include "app/shell/MainLogic.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
 #include "support/Near.h"
 #include "support/Rig.h"
+#include "support/Scanning.h"
 
 namespace aurelith {
 namespace {
@@ -87,6 +90,28 @@ TEST_F(OrbitCamera, ATurnBringsAPlaceToTheMiddleWithNorthUpAndEastRight) {
   EXPECT_THAT(OnScreen(Place(-25, 131)), Near(kMiddle, 0.5f));
   EXPECT_GT(OnScreen(Place(-20, 131)).y, kMiddle.y + 20);
   EXPECT_GT(OnScreen(Place(-25, 136)).x, kMiddle.x + 20);
+}
+
+TEST_F(OrbitCamera, ATouchOnTheInterfaceThatEndsUnseenDoesNotSpoilTheNextDrag) {
+  rig.TapAt(kMiddle);
+  rig.Press(rig.Find("Menu Tab").ScreenBounds().Centre());
+  CameraControl::SetCameraLocked(true);
+  rig.Move(kMiddle);
+  rig.Lift(kMiddle);
+  CameraControl::SetCameraLocked(false);
+
+  const Vec3 before = Eye();
+  rig.Drag(kMiddle, kMiddle + Vec2{60, 0});
+  EXPECT_GT(glm::distance(before, Eye()), 10);
+}
+
+TEST(CameraControl, AnActivationTakesTheCameraFromAZoomThatIsStillRunning) {
+  test::Rig rig(test::WithCandidates(1));
+  CameraControl::ZoomIn(333, 6, 0);
+  rig.Run(1, 0.25f);
+  MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName("Ember"), true);
+  rig.Run(6, 0.25f);
+  EXPECT_NEAR(glm::length(Camera::Main()->Owner().Position()), 128, 0.01f);
 }
 
 }  // namespace

@@ -206,6 +206,22 @@ TEST(Pyramids, ActivateAllInsistsOnAnIntentionAndOneSwitchEndsThemAll) {
   EXPECT_FALSE(IntentionManager::IsIntentionSet());
 }
 
+TEST(Pyramids, AReloadLeavesNothingOfThoseThatWereOpenOrClosing) {
+  Rig rig({.start = test::RigOptions::Start::SkipIntro});
+  const std::vector<PyramidData> places = test::SpreadLocations(3);
+  Load(rig, places);
+  for (const auto& pyramid : Pyramids::Instance()._pyramids) pyramid->ActivateGo();
+  rig.Run(2, kLongFrame);
+  Named("Place 1").Activate(false);
+  rig.Run(0.5f, kLongFrame);
+
+  Load(rig, places);
+  Named("Place 2").ActivateGo();
+  rig.Run(3, kLongFrame);
+  EXPECT_EQ(Pyramids::ActiveCount(), 1U);
+  EXPECT_EQ(Hums(), 1);
+}
+
 TEST(Pyramids, TheMasterWaitsForATouchOnTheGlobe) {
   Rig rig;
   Face(rig, Named("Raiatea"));

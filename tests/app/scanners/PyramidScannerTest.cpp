@@ -3,6 +3,7 @@
 #include "app/catalogue/ActivationDataLoader.h"
 #include "app/playback/MediaPlayerManager.h"
 #include "app/pyramids/Pyramid.h"
+#include "app/pyramids/PyramidDataLoader.h"
 #include "app/scanners/PyramidScanner.h"
 #include "app/scanners/RingPulser.h"
 #include "app/shell/MainLogic.h"
@@ -153,6 +154,12 @@ TEST(PyramidScanner, WhateverCutsAScanShortLeavesNothingOfIt) {
          rig.TapAt(rig.Find(kClose).ScreenBounds().Centre());
        }},
       {"the media player", [] { MediaPlayerManager::sClose(); }},
+      {"a reload of the locations",
+       [&] {
+         PyramidDataLoader::Instance().UpdatePyramids();
+         rig.Frame();
+         PyramidAt("Giza").ActivateGo();
+       }},
       {"an activation", [] {
          MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName("Ember"), true);
        }}};
@@ -213,6 +220,20 @@ TEST(PyramidScanner, WithoutCandidatesItCompletesAndPlaysNothing) {
   rig.Run(kWholeScan, kLongFrame);
   EXPECT_TRUE(rig.Sees("SCANNING COMPLETE"));
   rig.Tap(kProceed);
+  ExpectNoScanAndNoPlaylist(rig);
+}
+
+TEST(PyramidScanner, TheOtherEntranceGoesThroughItsStatesAndCanBeClosed) {
+  using State = PyramidScanner::ScannerState;
+  test::Rig rig(test::WithCandidates(5));
+  TheScanner().AnimateIn();
+  EXPECT_EQ(TheScanner().State(), State::ANIMATING_IN);
+  rig.Run(1, kLongFrame);
+  EXPECT_EQ(TheScanner().State(), State::IN);
+  EXPECT_EQ(Listed().size(), 3U);
+  rig.Run(2.2f, kLongFrame);
+  EXPECT_EQ(TheScanner().State(), State::PULSING);
+  PyramidScanner::StopScanning();
   ExpectNoScanAndNoPlaylist(rig);
 }
 

@@ -6,6 +6,7 @@
 #include "app/pyramids/Pyramids.h"
 #include "app/scanners/ScannerManager.h"
 #include "app/shell/MainLogic.h"
+#include "app/shell/MasterUI.h"
 #include "app/visuals/MainCamera.h"
 #include "app/visuals/Tesseract.h"
 #include "engine/core/Screen.h"
@@ -238,6 +239,25 @@ TEST(ScannerManager, WithoutCandidatesItCompletesAndPlaysNothing) {
   EXPECT_EQ(rig.Logged("RecommendedFrequencies"), 0);
   rig.Tap("Scanner Screen/PROCEED");
   ExpectQuietEarthView(rig);
+}
+
+TEST(ScannerManager, NothingZoomsBehindItEvenWhenAPanelClosesMeanwhile) {
+  test::Rig rig(test::WithCandidates(5));
+  rig.Run(7, 0.25f);
+  const auto wheelZooms = [&] {
+    const float before = glm::length(MainCameraObject().Position());
+    rig.Wheel(2, Screen::Size() / 2.0f);
+    rig.Settle();
+    return glm::length(MainCameraObject().Position()) < before - 1;
+  };
+  rig.OpenMenu("Activations");
+  MasterUI::sCloseActivations();
+  ScannerManager::ShowScan(Mode::MainEarthScan);
+  rig.Settle();
+  EXPECT_FALSE(wheelZooms());
+  rig.Tap("Scanner Screen/Close");
+  rig.Settle();
+  EXPECT_TRUE(wheelZooms());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/visuals/GeometryGenerator.h"
 #include "app/visuals/MedicineWheel.h"
 #include "app/visuals/MeshHelper.h"
+#include "app/visuals/TetrahedronLR.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Spline.h"
@@ -101,6 +102,17 @@ TEST(MeshHelper, ATriangleWithoutTextureAreaAddsNothing) {
   MeshHelper::CalculateMeshTangents(mesh);
   const Vec4 right{1, 0, 0, -1};
   EXPECT_THAT(mesh.Tangents(), testing::ElementsAre(right, right, right, Vec4{0, 0, 0, 1}));
+}
+
+TEST(TetrahedronLR, IsRegularAndFitsTheUnitSphere) {
+  test::Stage stage;
+  auto& solid = Object::Create("Solid").Add<TetrahedronLR>();
+  solid.CreateTetrahedronLR();
+  for (const Vec3& corner : {solid.v0, solid.v1, solid.v2}) {
+    EXPECT_NEAR(glm::length(corner), 1, 1e-6f);
+    EXPECT_NEAR(glm::dot(corner, solid.v3), -1 / 3.0f, 1e-6f);
+  }
+  EXPECT_THAT(solid.v0 + solid.v1 + solid.v2 + solid.v3, Near(Vec3{}));
 }
 
 }  // namespace

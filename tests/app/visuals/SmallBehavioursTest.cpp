@@ -15,6 +15,7 @@
 #include "engine/render/LensFlare.h"
 #include "support/Carrying.h"
 #include "support/Near.h"
+#include "support/SceneText.h"
 #include "support/Stage.h"
 
 namespace aurelith {
@@ -140,6 +141,35 @@ TEST_F(SmallBehaviours, AProfileLastsUntilDestructionHoweverOftenItIsEnabled) {
   modifier.Owner().Show();
   modifier.Owner().Destroy();
   EXPECT_EQ(post.profile, original);
+}
+
+TEST_F(SmallBehaviours, OverridesOfBloomAndProfileMayEndInAnyOrder) {
+  const auto original = post.profile;
+  const float radius = original->bloom.radius;
+  for (const bool earlierEndsFirst : {true, false}) {
+    Object* earlier = &Carrying<SetBloom>([](auto& c) { c._bloomRadius = 2; }).Owner();
+    Object* later = &Carrying<SetBloom>([](auto& c) { c._bloomRadius = 7; }).Owner();
+    for (Object* object : {earlier, later}) {
+      Build([&] {
+        object->Add<ModifyPostProcessing>().desktopPostProfile = std::make_shared<PostProfile>();
+      });
+    }
+    (earlierEndsFirst ? earlier : later)->Destroy();
+    EXPECT_EQ(original->bloom.radius, earlierEndsFirst ? 7 : 2);
+    EXPECT_NE(post.profile, original);
+    (earlierEndsFirst ? later : earlier)->Destroy();
+    EXPECT_EQ(original->bloom.radius, radius);
+    EXPECT_EQ(post.profile, original);
+  }
+}
+
+TEST_F(SmallBehaviours, ThoseWithoutAnEffectLoadAndLeaveTheirObjectAlone) {
+  const Object& scene = test::MakeScene(R"({
+      "Anchor3DInUI": {"_xPct": 0.5, "_yPct": 0.5}, "CanvasChildrenScalar": {},
+      "Icosahedron": {"earthRadius": 43}, "TweenGravityForceField": {"_end": 3, "_time": 0}})");
+  stage.Run(1, 0.25f);
+  EXPECT_EQ(scene.LocalToWorld(), Mat4{1});
+  EXPECT_EQ(scene.ChildCount(), 0U);
 }
 
 TEST_F(SmallBehaviours, CirclePulseLeavesTheSharedMaterialAlone) {

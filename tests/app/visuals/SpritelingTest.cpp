@@ -82,5 +82,25 @@ TEST(Spriteling, CancelsGravityAndIsLiftedOffTheFloor) {
   EXPECT_THAT(scene.Child(1).Need<RigidBody>().velocity, Near(Vec3{}));
 }
 
+TEST(Spriteling, TakesANewTrailAndCirclesTheCameraByDefault) {
+  test::Stage stage;
+  MakeSwarm("Formation");
+  Spriteling& creature = *SpritelingManager::Instance().Spritelings()[0];
+  const Ref<Object> first = Object::Create("First Trail");
+  Object& second = Object::Create("Second Trail");
+  second.Hide();
+  creature.UpdateTrail(*first);
+  creature.UpdateTrail(second);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second.IsActive());
+  EXPECT_EQ(second.Position(), creature.Owner().Position());
+
+  Object& camera = Object::Create("Camera").Add<Camera>().Owner();
+  camera.SetPosition({0, 50, 0});
+  SpritelingManager::DefaultState();
+  stage.Frames(2);
+  EXPECT_THAT(creature._moveTargetV3, Near(camera.Position(), 1.1f));
+}
+
 }  // namespace
 }  // namespace aurelith

@@ -89,7 +89,8 @@ TEST_F(Frames, TheForegroundMeasuresInInterfaceUnitsAndCoversTheWorld) {
   stage.device.screenSize = {800, 480};
   Graphics::SetQualityLevel(1);
   stage.Frame();
-  test::AddMesh(Shapes::Box(Vec3{100}), Material::Create(Shader::Lit, {0, 1, 0}));
+  test::AddMesh(Shapes::Box(Vec3{100}), Material::Create(Shader::Unlit, {0, 1, 0}))
+      .material->blendMode = BlendMode::Opaque;
   auto& square =
       test::AddMesh(Shapes::Quad({100, 100}), Material::Create(Shader::Unlit, kRed), {100, 200, 0});
   square.Owner().SetLayer(Layer::Foreground);
@@ -103,8 +104,7 @@ TEST_F(Frames, TheForegroundMeasuresInInterfaceUnitsAndCoversTheWorld) {
 TEST_F(Frames, AFlareSetsBehindTheGlobeAndAFlashCoversEverything) {
   Object& globe =
       test::AddMesh(Shapes::Sphere(10), Material::Create(Shader::Globe, kBlack)).Owner();
-  Object::Create("Sun").Add<LensFlare>().directional = true;
-  Object::Find("Sun")->SetRotation(Euler(0, 180, 0));
+  Object::Create("Sun").Add<LensFlare>().Owner().SetPosition({0, 0, 500});
   EXPECT_LT(SeenAt(stage.Look(), {13, 0, 0}).r, 0.01f);
   globe.Hide();
   EXPECT_GT(SeenAt(stage.Look(), {13, 0, 0}).r, 0.2f);

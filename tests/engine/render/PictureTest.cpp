@@ -23,7 +23,8 @@ TEST(Picture, RefusesDamagedAndAbsurdFiles) {
 
 TEST(Texture, AFileThatCannotBeReadIsLoggedAndDoesNotKeepAnyoneWaiting) {
   test::Stage stage;
-  const auto texture = LoadTextureAsync(stage.DataFolder() / "missing.jpg");
+  const auto missing = stage.DataFolder() / "missing.jpg";
+  const auto texture = LoadGlobeMapAsync(missing, missing);
   texture->WaitForDecoding();
   EXPECT_TRUE(texture->IsReady());
   EXPECT_EQ(stage.Logged("missing.jpg"), 1);

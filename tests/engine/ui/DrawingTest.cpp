@@ -97,8 +97,6 @@ TEST_F(InterfacePicture, ALabelInSpaceFollowsItsText) {
   EXPECT_THAT(two.Centre(), test::Near(Vec2{270, 480}, 2));
 
   label.text = "HHHH";
-  label.facesCamera = true;
-  label.Owner().SetRotation(Euler(0, 90, 0));
   EXPECT_NEAR(RedBounds().Size().x / two.Size().x, 2.1, 0.15);
 }
 

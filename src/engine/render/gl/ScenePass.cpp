@@ -29,7 +29,7 @@ struct WayToDraw {
   Shader shader = Shader::Glow;
 };
 
-constexpr std::array<WayToDraw, 11> kUsualWays{{{Kind::Line},
+constexpr std::array<WayToDraw, 10> kUsualWays{{{Kind::Line},
                                                 {Kind::RoundSprite},
                                                 {Kind::HaloSprite},
                                                 {Kind::StarSprite},
@@ -38,7 +38,6 @@ constexpr std::array<WayToDraw, 11> kUsualWays{{{Kind::Line},
                                                 {Kind::Surface, Shader::Glow},
                                                 {Kind::Surface, Shader::Glass},
                                                 {Kind::Surface, Shader::Liquid},
-                                                {Kind::Surface, Shader::Lit},
                                                 {Kind::Surface, Shader::Unlit}}};
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
@@ -56,8 +55,7 @@ void SetBlending(const Batch& batch) {
   Switch(GL_BLEND, !IsOpaque(batch));
   if (Covers(batch)) {
     const Shader shader = batch.material->shader;
-    const bool dull =
-        shader == Shader::Unlit || shader == Shader::Lit || shader == Shader::Atmosphere;
+    const bool dull = shader == Shader::Unlit || shader == Shader::Atmosphere;
     glBlendColor(0, 0, 0, dull ? 0 : kGlowOfWhite);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   } else {
@@ -157,7 +155,6 @@ const Program& ScenePass::UseProgram(const Batch& batch) {
   }
   const char* textured = batch.material->texture ? "TEXTURED" : "";
   switch (batch.material->shader) {
-    case Shader::Lit: return _programs.Use("surface.vert", "lit.frag", textured);
     case Shader::Glass: return _programs.Use("surface.vert", "glass.frag");
     case Shader::Globe: return _programs.Use("globe.vert", "globe.frag");
     case Shader::Atmosphere: return _programs.Use("surface.vert", "atmosphere.frag");
