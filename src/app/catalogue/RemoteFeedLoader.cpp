@@ -76,12 +76,12 @@ std::string RemoteFeedLoader::GetHtmlFromUri(const std::string& resource) {
   return FixedLength(response.body, kProbeCharacters);
 }
 
-void RemoteFeedLoader::checkInternetConnection(Callback<bool> action) {
+void RemoteFeedLoader::checkInternetConnection(const Callback<bool>& action) {
   Web::Get(CurrentSettings::Get().ConnectivityProbeUrl,
            Bind(*this, [action](const WebResponse& response) { action(response.Answered()); }));
 }
 
-void RemoteFeedLoader::StartFeed(Feed feed) {
+void RemoteFeedLoader::StartFeed(const Feed& feed) {
   _started = feed;
   LogLines(feed.opening);
   if (platform::FileExists(DataFile(feed.remoteObject))) {

@@ -41,10 +41,10 @@ class RemoteFeedLoader : public Component {
   static std::string GetHtmlFromUri(const std::string& resource);
 
   /// The non-blocking probe: tells `action` whether the probe page gave an answer, of any kind.
-  void checkInternetConnection(Callback<bool> action);
+  void checkInternetConnection(const Callback<bool>& action);
 
  protected:
-  void StartFeed(Feed feed);
+  void StartFeed(const Feed& feed);
 
   /// The text of a file in the data folder, or none.
   static std::optional<std::string> ReadWorkingCopy(const std::string& fileName);

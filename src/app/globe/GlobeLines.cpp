@@ -9,6 +9,7 @@ namespace aurelith::GlobeLines {
 
 std::vector<Vec3> Sample(int count, const std::function<Vec3(double)>& pointAt) {
   std::vector<Vec3> points;
+  points.reserve(std::max(count, 0));
   for (int k = 0; k < count; ++k) {
     points.push_back(pointAt(static_cast<double>(k) / std::max(count - 1, 1)));
   }

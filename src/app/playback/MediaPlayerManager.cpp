@@ -50,7 +50,7 @@ void MediaPlayerManager::OnUpdate() {
 
 // ---- One activation
 
-void MediaPlayerManager::PlayActivation(ActivationPtr activation, float /*delay*/) {
+void MediaPlayerManager::PlayActivation(const ActivationPtr& activation, float /*delay*/) {
   MediaPlayerManager& self = Instance();
   SetPlayerMode(MediaPlayerMode::Activation);
   Pyramids::DeactivatePyramids();

@@ -40,7 +40,7 @@ class MediaPlayerManager : public Single<MediaPlayerManager> {
   // ---- Starting
 
   /// Opens the bar for an activation whose scene is showing. The delay has no effect.
-  static void PlayActivation(ActivationPtr activation, float delay);
+  static void PlayActivation(const ActivationPtr& activation, float delay);
   static void PlayPlaylist(PlaylistPtr playlist);
   static void PlayFrequencyPlaylist(PlaylistPtr playlist);
   /// Goes on with the activation that was waiting for its scan.

@@ -56,7 +56,7 @@ std::shared_ptr<void> ReadShared(const SceneValue& value, const std::type_info& 
 template <class Enum>
 requires std::is_enum_v<Enum>
 void ReadValue(const SceneValue& value, Enum& choice) {
-  constexpr bool kIsFlags = requires { choice | choice; };
+  constexpr bool kIsFlags = requires(Enum other) { choice | other; };
   int bits = 0;
   for (const SceneValue& name : kIsFlags ? value.OneOrMany() : std::vector{value}) {
     bits |= ReadChoice(name, kEnumNames<Enum>);

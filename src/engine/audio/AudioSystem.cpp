@@ -39,7 +39,7 @@ double AudioSystem::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void AudioSystem::Start(std::shared_ptr<const Voice> voice) {
+void AudioSystem::Start(const std::shared_ptr<const Voice>& voice) {
   if (_device) _device->Add(voice);
   if (_loopback) _loopback->Add(voice);
 }

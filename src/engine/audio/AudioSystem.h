@@ -31,7 +31,7 @@ class AudioSystem : public Service<AudioSystem> {
   /// Seconds from an arbitrary start.
   double Now() const;
 
-  void Start(std::shared_ptr<const Voice> voice);
+  void Start(const std::shared_ptr<const Voice>& voice);
 
  private:
   std::unique_ptr<MixerThread> _device;

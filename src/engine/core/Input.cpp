@@ -33,11 +33,11 @@ void Input::BeginFrame(const std::function<bool(Vec2)>& scrollsAt) {
 
   for (; !_queue.empty(); _queue.pop_front()) {
     const platform::InputEvent& event = _queue.front();
-    if (const auto* touch = std::get_if<platform::TouchEvent>(&event)) {
-      if (!Apply(*touch)) break;
-    } else if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
-      if (!Apply(*key)) break;
-    } else if (const auto* text = std::get_if<platform::TextEvent>(&event)) {
+    const auto* touch = std::get_if<platform::TouchEvent>(&event);
+    const auto* key = std::get_if<platform::KeyEvent>(&event);
+    if ((touch && !Apply(*touch)) || (key && !Apply(*key))) break;
+
+    if (const auto* text = std::get_if<platform::TextEvent>(&event)) {
       _keystrokes.emplace_back(*text);
     } else if (const auto* hover = std::get_if<platform::HoverEvent>(&event)) {
       _hover = _pointer = {hover->x, hover->y};

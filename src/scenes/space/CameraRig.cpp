@@ -14,12 +14,20 @@ constexpr float kStartYaw = 150;
 constexpr float kStartPitch = -20;
 constexpr float kStartDistance = 190;
 
+/// The control counts a drag in pixels; this keeps its feel the same in a window of any size.
+class DragInUnits : public Component {
+  void OnUpdate() override {
+    // With the friction below, the globe turns by about a third of a degree per interface unit.
+    constexpr float kDragPerUnit = 0.06f;
+    CameraControl& control = CameraControl::Instance();
+    control._rotY_dragCoefficient = control._rotXZ_dragCoefficient =
+        kDragPerUnit / Screen::UnitScale();
+  }
+};
+
 void TuneTouch(CameraControl& control) {
-  // With this friction a drag turns the globe by about a third of a degree per interface unit.
-  constexpr float kFriction = 0.8f;
-  const float drag = 0.06f / Screen::UnitScale();
-  control._rotY_frictionCoefficient = control._rotXZ_frictionCoefficient = kFriction;
-  control._rotY_dragCoefficient = control._rotXZ_dragCoefficient = drag;
+  control.Owner().Add<DragInUnits>();
+  control._rotY_frictionCoefficient = control._rotXZ_frictionCoefficient = 0.8f;
   control._rotY_maxVel = 8;
   control._rotXZ_maxVel = 5;
   control._minRotationActivationSpeed = 1.5f;

@@ -17,7 +17,7 @@ using Start = test::RigOptions::Start;
 constexpr const char* kMessagesHeader = "Title\tDate\tHour\tMinute\tampm\tMessage\n";
 constexpr const char* kVersionsHeader = "iosVersion,androidVersion,desktopVersion,Required\n";
 
-auto Serving(std::string path, std::string body) {
+auto Serving(const std::string& path, const std::string& body) {
   return [=](TestServer& server, Settings&) { server.Answer(path, body); };
 }
 

@@ -169,7 +169,7 @@ TEST(SideBar, LoadsTheFeedsThatSkippingTheIntroLeftOutAndNeverDoublesThem) {
     rig.FinishRequests();
     rig.Run(3, 0.1f);
     rig.OpenMenu(panel);
-    const std::vector<std::string> seen = rig.VisibleTexts();
+    std::vector<std::string> seen = rig.VisibleTexts();
     rig.Tap(fmt::format("{} Panel/Close", panel));
     rig.Tap("Side Bar Button");
     return seen;

@@ -118,6 +118,7 @@ void ReorderForDisplay(std::vector<TextLayout::PlacedGlyph>& placed) {
   const auto turned = [](const TextLayout::PlacedGlyph& each) { return each.glyph->level > 0; };
   if (std::none_of(placed.begin(), placed.end(), turned)) return;
   std::vector<UBiDiLevel> levels;
+  levels.reserve(placed.size());
   for (const auto& each : placed) levels.push_back(each.glyph->level);
   std::vector<int32_t> order(placed.size());
   ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), order.data());
