@@ -18,8 +18,7 @@ constexpr float kCurrentsPace = 0.15f;
 /// The object's position and rotation, with the scale that `mode` gives it.
 Mat4 Placement(const Object& object, ParticleSystem::ScalingMode mode) {
   if (mode == ParticleSystem::ScalingMode::Hierarchy) return object.LocalToWorld();
-  Mat4 unscaled =
-      glm::translate(Mat4{1}, object.Position()) * glm::mat4_cast(object.Rotation());
+  Mat4 unscaled = glm::translate(Mat4{1}, object.Position()) * glm::mat4_cast(object.Rotation());
   if (mode == ParticleSystem::ScalingMode::Shape) return unscaled;
   return glm::scale(unscaled, object.LocalScale());
 }

@@ -29,7 +29,8 @@ WebRequest Web::Post(const std::string& url, const platform::FormFields& form) {
   return request;
 }
 
-void Web::Download(const std::string& url, std::filesystem::path target, const Completion& completion) {
+void Web::Download(const std::string& url, std::filesystem::path target,
+                   const Completion& completion) {
   Current()._http.Download(url, std::move(target), Guarding(completion),
                            [completion] { return static_cast<bool>(completion); });
 }

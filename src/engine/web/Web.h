@@ -24,7 +24,8 @@ class Web : public Service<Web> {
 
   /// Replaces `target` atomically if the response has `Succeeded` and the completion's owner still
   /// lives, and otherwise leaves it alone.
-  static void Download(const std::string& url, std::filesystem::path target, const Completion& completion);
+  static void Download(const std::string& url, std::filesystem::path target,
+                       const Completion& completion);
 
   /// Holds the main thread until the status and the first `maxBytes` of the body are there.
   static WebResponse GetBlocking(const std::string& url, double timeoutSeconds,

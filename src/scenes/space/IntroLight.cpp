@@ -19,8 +19,8 @@ constexpr Color kHeartLight = Color::Hex(0x4f9bff);
 constexpr float kReleaseTime = 2.4f;
 
 /// Plays `gather` from 0 to 1 while the cube speeds up, and `release` from 0 to 1 as it collapses.
-void OnTurns(CubeIntroAnimation& cube, const Tracked& owner, const std::function<void(float)>& gather,
-             const std::function<void(float)>& release) {
+void OnTurns(CubeIntroAnimation& cube, const Tracked& owner,
+             const std::function<void(float)>& gather, const std::function<void(float)>& release) {
   const auto startGathering = [&owner, gather](float timeLeft) {
     Tween::Value(owner, 0.0f, 1, gather, {.duration = timeLeft});
   };

@@ -71,7 +71,8 @@ TEST_F(LocationReaderTest, ABadPlacemarkEndsTheLoadAfterThoseBeforeIt) {
   for (const auto& bad : {placemark("a", "1,2"), placemark("a,1.5", "1,2"), placemark("a,1", "1"),
                           placemark("a,1", "x,2"), placemark("a,1", "1,nan"),
                           placemark("a,1", "inf,2"), placemark("a,1", "1,1e39")}) {
-    EXPECT_THROW(Load(fmt::format("<Document>{0}{1}{0}</Document>", good, bad)), std::runtime_error) << bad;
+    EXPECT_THROW(Load(fmt::format("<Document>{0}{1}{0}</Document>", good, bad)), std::runtime_error)
+        << bad;
     EXPECT_EQ(records.size(), 2U) << bad;
   }
 }
