@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Text.h"
@@ -40,19 +39,6 @@ void MenuScroll(benchmark::State& state) {
   }
 }
 BENCHMARK(MenuScroll)->Arg(20)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
-
-/// The same, drawn over the sky. With no rows, the sky and the panel alone.
-void MenuScrollDrawn(benchmark::State& state) {
-  test::CanvasStage stage({.drawing = Drawing::EveryFrame});
-  ScrollView& list = AddMenu(stage, state.range(0));
-  stage.Look();
-  for ([[maybe_unused]] auto pass : state) {
-    if (list.MaxOffset() > 0) ScrollOn(list);
-    stage.Frame();
-    FrameRenderer::Current().WaitForDevice();
-  }
-}
-BENCHMARK(MenuScrollDrawn)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// A frame in which one row changes its height, as while a group opens.
 void MenuRelayout(benchmark::State& state) {

@@ -1,72 +1,33 @@
-#include "BarePass.h"
-#include "app/globe/CameraControl.h"
-#include "app/pyramids/LocationReader.h"
-#include "app/pyramids/Pyramid.h"
+#include <benchmark/benchmark.h>
+
 #include "app/pyramids/PyramidDataLoader.h"
-#include "app/pyramids/Pyramids.h"
+#include "common/Situations.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
-#include "platform/Files.h"
-#include "support/Locations.h"
-#include "support/Rig.h"
 
+namespace bench {
 namespace {
 
 using namespace aurelith;
-
-constexpr float kEarthViewDistance = 155;
-
-/// The real Earth view, with a working copy of so many locations that has not been read yet.
-class EarthRig : public test::Rig {
- public:
-  EarthRig(const benchmark::State& state, Drawing drawing)
-      : Rig({.stage = {.drawing = drawing}, .start = test::RigOptions::Start::SkipIntro}) {
-    platform::WriteFileAtomically(
-        DataFolder() / kLocationsFile,
-        test::LocationsKml(test::SpreadLocations(static_cast<int>(state.range()))));
-    CameraControl::ZoomIn(kEarthViewDistance, 0.1f, 0);
-    Settle();
-  }
-
-  void ActivateAll() {
-    PyramidDataLoader::Instance().UpdatePyramids();
-    for (const auto& pyramid : Pyramids::Instance()._pyramids) pyramid->ActivateGo();
-    Run(3, 0.05f);
-  }
-};
+using namespace engine;
 
 /// The app's own work in a frame: updating and batching, without the rasteriser.
 void ActivePyramidsWork(benchmark::State& state) {
-  EarthRig rig(state, Drawing::Off);
-  rig.ActivateAll();
+  test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
+  ActivatePyramids(rig, static_cast<int>(state.range()));
   Batcher batcher;
   while (state.KeepRunning()) {
     rig.Frame();
     batcher.Collect(Layer::World, Camera::Main()->ViewFor(Screen::Size()));
   }
-  state.counters["batches"] = static_cast<double>(batcher.Batches().size());
 }
-BENCHMARK(ActivePyramidsWork)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-void ActivePyramidsBehindTheList(benchmark::State& state) {
-  EarthRig rig(state, Drawing::EveryFrame);
-  rig.ActivateAll();
-  rig.OpenMenu("Locations");
-  rig.Tap("Group 0");
-  rig.Run(3, 0.1f);
-  MeasureFrames(state, rig);
-}
-BENCHMARK(ActivePyramidsBehindTheList)
-    ->Arg(40)
-    ->Arg(300)
-    ->Arg(3000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ActivePyramidsWork)->Arg(300)->Arg(3000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 /// With their rows, and the first frame, in which they build their meshes and edges.
 void ReadAndPlaceLocations(benchmark::State& state) {
-  EarthRig rig(state, Drawing::Off);
+  test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
+  StoreLocations(rig, static_cast<int>(state.range()));
   while (state.KeepRunning()) {
     PyramidDataLoader::Instance().UpdatePyramids();
     rig.Frame();
@@ -80,3 +41,4 @@ BENCHMARK(ReadAndPlaceLocations)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace bench

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "platform/Culture.h"
 #include "platform/Files.h"
+#include "platform/Heap.h"
 #include "platform/NativeDevice.h"
 #include "platform/StoredSettings.h"
 #include "platform/Url.h"
@@ -93,6 +94,7 @@ void Run(const CommandLine& line) {
 }  // namespace aurelith
 
 int main(int argc, char** argv) {
+  platform::ReuseFreedMemory();
   try {
     const auto line = aurelith::ReadCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&line)) return *status;

@@ -1,6 +1,9 @@
 #include "engine/render/PictureLoad.h"
 
+#include <mutex>
+
 #include "engine/core/Log.h"
+#include "engine/render/Mipmaps.h"
 #include "platform/Files.h"
 
 namespace engine {
@@ -9,12 +12,14 @@ namespace {
 /// The picture, followed by its mipmaps if it is to have any. Empty when it cannot be read.
 std::vector<Picture> DecodeLevels(const std::function<std::optional<Picture>()>& decode,
                                   bool mipmaps) {
+  // Decoding takes some three times the picture's own memory, so loads wait their turn.
+  static std::mutex oneAtATime;
+  const std::scoped_lock turn(oneAtATime);
   std::vector<Picture> levels;
   std::optional<Picture> picture = decode();
   if (!picture) return levels;
-  levels.push_back(std::move(*picture));
-  while (mipmaps && levels.back().width * levels.back().height > 1)
-    levels.push_back(levels.back().Halved());
+  if (mipmaps) levels = Mipmaps(*picture);
+  levels.insert(levels.begin(), std::move(*picture));
   return levels;
 }
 

@@ -52,6 +52,19 @@ struct FrameRenderer::Passes {
   PostPass post;
   Pass2D flat;
   Batcher batcher;
+  int firstFrames = 0;
+  bool warm = false;
+
+  /// Has the driver compile one more of the shaders that later frames will need.
+  void WarmUp() {
+    scene.Bind();
+    if (layers.WarmUp()) return;
+    RenderTarget::BindWindow(Screen::Size());
+    if (flat.WarmUp()) return;
+    // The compiler's tables take many megabytes. It comes back should a rare shader need it.
+    glReleaseShaderCompiler();
+    warm = true;
+  }
 };
 
 /// What to draw, and where.
@@ -62,6 +75,7 @@ struct FrameRenderer::Shot {
   bool wholeScreen = true;
   /// Null for the window.
   const RenderTarget* target = nullptr;
+  int bloomPasses = PostPass::kBloomPasses;
 };
 
 FrameRenderer::FrameRenderer(std::function<InterfaceLists()> paintInterface)
@@ -71,7 +85,15 @@ FrameRenderer::FrameRenderer(std::function<InterfaceLists()> paintInterface)
 
 FrameRenderer::~FrameRenderer() = default;
 
-void FrameRenderer::Draw() { Render({}); }
+// A driver may take as long for one shader as a frame is allowed to. So the first frame goes
+// without bloom, and each of the next takes on one chore: a pass of the bloom, a slice of a
+// texture, or a shader for later.
+void FrameRenderer::Draw() {
+  Passes& the = *_passes;
+  if (the.firstFrames <= PostPass::kBloomPasses) return Render({.bloomPasses = the.firstFrames++});
+  if (!the.textures.Update() && !the.warm) the.WarmUp();
+  Render({});
+}
 
 Picture FrameRenderer::Capture() { return Capture(Shot{}); }
 
@@ -84,6 +106,7 @@ Picture FrameRenderer::Capture(Shot shot) {
   RenderTarget target{RenderTarget::Format::Color};
   target.Resize(shot.size);
   shot.target = &target;
+  _passes->textures.Update();
   Render(shot);
   target.ReadInto(picture);
   return picture;
@@ -104,14 +127,12 @@ void FrameRenderer::Render(const Shot& shot) {
   Passes& the = *_passes;
 
   const InterfaceLists lists = _paintInterface();
-  const bool uploaded = the.textures.Update();
 
   const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;
   const Vec2 size = glm::ceil(Vec2{shot.size} * scale);
   const PostProfile effects = EffectsOf(shot.camera);
   the.scene.Resize(size);
   the.scene.Bind();
-  if (!uploaded) the.layers.WarmUp();
   const std::uint64_t callsBefore = Geometry::DrawCallCount();
 
   Color flash = kClear;
@@ -131,7 +152,8 @@ void FrameRenderer::Render(const Shot& shot) {
     drawLayer(Layer::Foreground, foreground);
   }
 
-  if (effects.bloomEnabled) the.post.Bloom(the.scene, effects.bloom, world.UnitScale());
+  if (effects.bloomEnabled)
+    the.post.Bloom(the.scene, effects.bloom, world.UnitScale(), shot.bloomPasses);
   if (shot.target) {
     shot.target->Bind();
   } else {

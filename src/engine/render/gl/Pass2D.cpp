@@ -43,4 +43,19 @@ void Pass2D::Draw(const DrawList2D& list, Onto onto) {
   glDisable(GL_BLEND);
 }
 
+bool Pass2D::WarmUp() {
+  using Kind = DrawList2D::Kind;
+  if (_warmedUp == _programs.size()) return false;
+  const auto kind = static_cast<Kind>(_warmedUp++);
+  // Like the glyph atlas and like a photograph: a driver tells sizes that are powers of two apart.
+  std::shared_ptr<Texture> texture;
+  if (kind == Kind::Coverage) texture = std::make_shared<Texture>(Picture::Blank(4, 4, 1));
+  if (kind == Kind::Picture) {
+    texture = std::make_shared<Texture>(Picture::Blank(3, 3), TextureOptions{.mipmaps = true});
+  }
+  // A triangle without area.
+  Draw({{Vertex{}}, {0, 0, 0}, {{kind, texture, 0, 3}}}, Onto::Screen);
+  return true;
+}
+
 }  // namespace engine

@@ -24,10 +24,14 @@ class Pass2D {
   /// the depth test and culling off, and leaves blending off.
   void Draw(const DrawList2D& list, Onto onto);
 
+  /// As `ScenePass::WarmUp`, with the screen bound.
+  bool WarmUp();
+
  private:
   /// One for each `DrawList2D::Kind`, so that no pixel pays for what another kind needs.
   std::array<Program, 5> _programs;
   Geometry _geometry;
+  std::size_t _warmedUp = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine {
@@ -17,7 +19,8 @@ constexpr float kWidestRadius = 7;
 
 }  // namespace
 
-void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale) {
+void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale,
+                     int passes) {
   const Vec2 sceneSize = scene.Size();
   const Vec2 tightSize = glm::ceil(sceneSize / kTightCell);
   const Vec2 wideSize = glm::ceil(sceneSize / std::max(kWideCell * unitScale, kTightCell));
@@ -25,6 +28,12 @@ void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, f
   for (RenderTarget* target : {&_coarseLight, &_wideGlow}) target->Resize(wideSize);
   const float reach = Clamp01((settings.radius - 1) / (kWidestRadius - 1));
 
+  if (passes < kBloomPasses) {
+    _glow.Bind();
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  if (passes < 1) return;
   const Program& extract =
       Begin(settings.antiFlicker ? "EXTRACT STEADY" : "EXTRACT", scene, _light);
   extract.Set("uStep", 1.0f / sceneSize);
@@ -32,14 +41,17 @@ void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, f
   extract.Set("uKnee", std::max(settings.threshold * settings.softKnee, 1e-4f));
   _triangle.Draw();
 
+  if (passes < 2) return;
   Begin("SHRINK", _light, _coarseLight).Set("uStep", 0.25f / wideSize);
   _triangle.Draw();
 
+  if (passes < 3) return;
   const Program& spread = Begin("SPREAD", _coarseLight, _wideGlow);
   spread.Set("uStep", Lerp(0.4f, 1.9f, reach) / wideSize);
   spread.Set("uFalloff", Lerp(1.2f, 0.1f, std::sqrt(reach)));
   _triangle.Draw();
 
+  if (passes < 4) return;
   const float wideShare = 0.85f * std::sqrt(reach);
   const Program& gather = Begin("GATHER", _light, _glow);
   _wideGlow.BindAsTexture(1);

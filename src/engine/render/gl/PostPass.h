@@ -12,9 +12,12 @@ namespace engine {
 /// whatever the radius, since even a tiny one makes a software rasteriser wait for all its threads.
 class PostPass {
  public:
+  static constexpr int kBloomPasses = 4;
+
   /// Prepares the glow for `Composite`; leaves another target bound. `unitScale` is in pixels of
-  /// the scene per interface unit.
-  void Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale);
+  /// the scene per interface unit. With fewer `passes` than all there is no glow: that spreads the
+  /// compiling of their shaders over several frames.
+  void Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale, int passes);
 
   /// Into the bound target.
   void Composite(const RenderTarget& scene, const PostProfile& effects, Color flash);

@@ -24,21 +24,30 @@ constexpr Vec3 kDefaultToLight{-0.48f, 0.42f, -0.77f};
 /// What a glowing white leaves in the scene's alpha channel; see "common.glsl".
 constexpr float kGlowOfWhite = 0.25f;
 
+/// What a driver may compile a shader of its own for.
 struct WayToDraw {
   Kind kind;
   Shader shader = Shader::Glow;
+  BlendMode blendMode = BlendMode::Additive;
+  /// Of its texture; 0 without one.
+  int channels = 0;
 };
 
-constexpr std::array<WayToDraw, 10> kUsualWays{{{Kind::Line},
-                                                {Kind::RoundSprite},
-                                                {Kind::HaloSprite},
-                                                {Kind::StarSprite},
-                                                {Kind::Surface, Shader::Globe},
-                                                {Kind::Surface, Shader::Atmosphere},
-                                                {Kind::Surface, Shader::Glow},
-                                                {Kind::Surface, Shader::Glass},
-                                                {Kind::Surface, Shader::Liquid},
-                                                {Kind::Surface, Shader::Unlit}}};
+constexpr auto kUsualWays = std::to_array<WayToDraw>({
+    {Kind::Line},
+    {Kind::RoundSprite},
+    {Kind::HaloSprite},
+    {Kind::StarSprite},
+    {Kind::Surface, Shader::Glow},
+    {Kind::Surface, Shader::Glass},
+    {Kind::Surface, Shader::Globe, BlendMode::Opaque, 4},
+    {Kind::Surface, Shader::Atmosphere, BlendMode::Alpha},
+    {Kind::Surface, Shader::Glass, BlendMode::Alpha},
+    {Kind::RoundSprite, Shader::Glow, BlendMode::Alpha},
+    {Kind::Surface, Shader::Liquid},
+    {Kind::Surface, Shader::Unlit, BlendMode::Alpha},
+    {Kind::Surface, Shader::Unlit, BlendMode::Alpha, 1},
+});
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
@@ -93,18 +102,22 @@ void ScenePass::Draw(const Batcher& batcher) {
   }
 }
 
-void ScenePass::WarmUp() {
-  // The very first frame has enough to do. After it, each way is tried with and without depth.
-  const std::size_t step = _warmedUp++;
-  if (step == 0 || step > 2 * kUsualWays.size()) return;
-  const WayToDraw& way = kUsualWays.at((step - 1) % kUsualWays.size());
+bool ScenePass::WarmUp() {
+  // Each way is tried with and without depth.
+  if (_warmedUp == 2 * kUsualWays.size()) return false;
+  const WayToDraw& way = kUsualWays.at(_warmedUp / 2);
+  const bool hasDepth = _warmedUp++ % 2 == 0 || way.blendMode == BlendMode::Opaque;
+
   const std::shared_ptr<Material> material = Material::Create(way.shader);
-  if (way.shader == Shader::Globe) {
-    material->texture = std::make_shared<Texture>(Picture::Blank(3, 3), kMapOptions);
+  material->blendMode = way.blendMode;
+  if (way.channels > 0) {
+    material->texture = std::make_shared<Texture>(
+        Picture::Blank(3, 3, way.channels),
+        way.shader == Shader::Globe ? kMapOptions : TextureOptions{.mipmaps = true});
   }
   // A triangle without area.
-  const Batch batch{way.kind, material.get(), {MeshVertex{}}, {0, 0, 0}};
-  Draw(batch, {.hasDepth = step <= kUsualWays.size() || IsOpaque(batch)});
+  Draw({way.kind, material.get(), {MeshVertex{}}, {0, 0, 0}}, {.hasDepth = hasDepth});
+  return true;
 }
 
 ScenePass::Setting ScenePass::SettingOf(const Batcher& batcher) {

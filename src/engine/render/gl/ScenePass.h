@@ -16,8 +16,9 @@ class ScenePass {
   void Draw(const Batcher& batcher);
 
   /// Has the driver prepare one more of the usual ways to draw, without changing the picture. A
-  /// call in each of the first frames spares a later one from stalling on many at once.
-  void WarmUp();
+  /// call in each of the first frames spares a later one from stalling on many at once. False when
+  /// none is left.
+  bool WarmUp();
 
  private:
   /// What all batches of a layer share.

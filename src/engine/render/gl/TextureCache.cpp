@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Mipmaps.h"
+
 namespace engine {
 namespace {
 
@@ -93,7 +95,8 @@ void TextureCache::Upload(Entry& entry, int rows) {
   texture._staleFrom += rows;
   if (texture._staleFrom < texture._staleTo) return;
 
-  if (texture.Options().mipmaps && texture._mipmaps.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  // `glGenerateMipmap` has a software driver compile shaders for each format, in every run anew.
+  if (texture.Options().mipmaps && texture._mipmaps.empty()) texture._mipmaps = Mipmaps(picture);
   int level = 0;
   for (const Picture& mipmap : std::exchange(texture._mipmaps, {}))
     WriteRows(mipmap, ++level, 0, mipmap.height);
