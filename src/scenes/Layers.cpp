@@ -39,8 +39,8 @@ Layers BuildLayers() {
   return {.controls = controls,
           .hud = hud,
           .menu = controls.Area().AddChild("Menu"),
-          .cards = controls.Area().AddChild("Cards"),
           .panels = controls.Area().AddChild("Panels"),
+          .cards = controls.Area().AddChild("Cards"),
           .settings = NewCanvas("Settings Layer", kSettingsOrder).Area(),
           .topLeft = Flexible(Row(topBar, "Left End", {.spacing = kButtonGap})),
           .topRight = Row(topBar, "Right End", {.spacing = kButtonGap})};

@@ -12,11 +12,11 @@ namespace aurelith {
 /// The order of the canvases, from back to front.
 enum SortOrder {
   kControlsOrder = 1,
-  kSidebarOrder,
   kIntroOrder,
   kScannerOrder,
   kPlaylistPopupOrder,
   kSettingsOrder,
+  kSidebarOrder,  ///< With the cards that it opens. Its button can be reached beside any panel.
   kPopupOrder
 };
 
@@ -26,8 +26,8 @@ struct Layers {
   Canvas& controls;
   Rect& hud;     ///< What stays on the open view: the top bar, the media bar, the intention.
   Rect& menu;    ///< The main menu.
-  Rect& cards;   ///< What drops in from the top bar.
   Rect& panels;  ///< What the menu opens.
+  Rect& cards;   ///< What drops in from the top bar.
   /// The back key reaches the settings from anywhere, so no cover hides them.
   Rect& settings;
   /// A row along the top of `hud`, which slides in at the hand-over. It has two ends to add to.

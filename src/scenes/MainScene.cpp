@@ -57,11 +57,11 @@ void BuildMainScene(const LaunchOptions& options) {
   BuildMessages(layers);
   // After the other buttons of the top bar, so that its own is the right-most.
   const Sidebar sidebar = BuildSidebar(layers);
-  BuildWebPanels(layers, sidebar);
+  BuildWebPanels(sidebar);
   BuildForms(sidebar);
   BuildFeedReloads(sidebar);
-  BuildBeta(layers);
   BuildVersionLine(BuildSettings(layers));
+  BuildBeta(layers);
   BuildMoon(layers);
   BuildActivations(layers);
   BuildLightPackets(layers);

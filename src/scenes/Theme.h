@@ -106,7 +106,9 @@ inline ImageStyle Raised() { return {.fill = kRaised, .radius = kRowRadius}; }
 
 /// A row in a colour of its own.
 inline ImageStyle Tinted(Color color) {
-  return {.fill = color.WithAlpha(0.18f), .radius = kRowRadius, .border = color.WithAlpha(0.5f)};
+  // Deepened first: a pale colour, thinned over the blue of a panel, would turn grey.
+  const Color deep = color * color;
+  return {.fill = deep.WithAlpha(0.2f), .radius = kRowRadius, .border = color.WithAlpha(0.5f)};
 }
 
 /// Shows nothing until a button lights it.

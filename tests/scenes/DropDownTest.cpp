@@ -42,5 +42,24 @@ TEST(DropDowns, OnlyOneIsOpenAndATouchBesideItClosesIt) {
   EXPECT_FALSE(rig.Sees(kAll[1].text));
 }
 
+TEST(DropDowns, WhatTheSideBarOpensLiesOverAnyPanelAndMakesWayForTheSettings) {
+  test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
+  rig.OpenMenu("Light Packets");
+  for (const auto& [row, close] : {std::pair{"Notice board", "Notice Card/Close"},
+                                   {"Beta log", "Beta Log Panel/Close"},
+                                   {"Developer", "Side Bar/Close"}}) {
+    rig.OpenFromSidebar(row);
+    EXPECT_TRUE(rig.CanTap(close)) << row;
+    rig.PressKey(platform::Key::Back);
+    rig.Settle();
+    EXPECT_FALSE(rig.CanTap(close)) << row;
+    rig.Tap("Settings Panel/Close");
+    rig.OpenMenu("Activations");
+  }
+  rig.PressKey(platform::Key::Back);
+  rig.OpenFromSidebar("Beta log");
+  EXPECT_TRUE(rig.CanTap("Beta Log Panel/Close"));
+}
+
 }  // namespace
 }  // namespace aurelith

@@ -12,12 +12,10 @@ struct Stop {
   const char* picture;
 };
 
-void AwaitProceed(Visitor& visitor) {
-  constexpr int kLongestScan = 60;
-  for (int second = 0; second < kLongestScan && !visitor.CanTap("PROCEED"); ++second) {
-    visitor.Linger(1);
-  }
-  visitor.Linger(2);
+void AwaitScanResult(Visitor& visitor) {
+  constexpr float kLongestScan = 60;
+  EXPECT_TRUE(visitor.RunUntil([&] { return visitor.Sees("SCANNING COMPLETE"); }, kLongestScan));
+  visitor.Linger(4);
 }
 
 TEST(Tour, Arrival) {
@@ -25,10 +23,7 @@ TEST(Tour, Arrival) {
   visitor.AwaitEarthScene();
   visitor.Linger(6);
   visitor.Photograph("intro");
-  visitor.Tap("Intro Screen");
-  visitor.Linger(3);
-  visitor.FinishRequests();
-  visitor.Linger(12);
+  visitor.PassIntro();
   visitor.Photograph("earth");
 
   visitor.Use("Messages Button");
@@ -131,10 +126,11 @@ TEST(Tour, Pyramids) {
   visitor.Use("Scan Location");
   visitor.Linger(5);
   visitor.Photograph("location-scan");
-  AwaitProceed(visitor);
+  AwaitScanResult(visitor);
   visitor.Photograph("location-scan-complete");
   visitor.Use("PROCEED");
   visitor.Linger(3);
+  EXPECT_TRUE(visitor.CanTap("Media Bar/Next"));
   visitor.Photograph("playing-location");
 
   visitor.OpenMenu("Locations");
@@ -156,13 +152,16 @@ TEST(Tour, Scanners) {
   visitor.Use("Top Bar/Scanner");
   visitor.Use("Earth Scan");
   visitor.Photograph("popup-earth-scan");
-  visitor.Use("Popup/Close");
+  visitor.Use("Popup/PROCEED");
+  visitor.Linger(4);
+  visitor.Photograph("earth-scan");
+  visitor.Use("Scanner Screen/Close");
 
   visitor.Use("Top Bar/Scanner");
   visitor.Use("Frequency Scan");
   visitor.Linger(8);
   visitor.Photograph("frequency-scan");
-  AwaitProceed(visitor);
+  AwaitScanResult(visitor);
   visitor.Photograph("frequency-scan-complete");
 }
 
@@ -186,12 +185,20 @@ TEST(Tour, SideBar) {
   visitor.Photograph("side-bar-developer");
 }
 
+TEST(Tour, ThanksToTheTesters) {
+  Visitor visitor;
+  visitor.Run(16 * 60, /*frameTime=*/0.25f);
+  EXPECT_TRUE(visitor.Sees("Thank you for being a part"));
+  visitor.Photograph("popup-beta-thanks");
+}
+
 TEST(Tour, UpdateNotice) {
   Visitor visitor({.prepare = [](test::TestServer& server, aurelith::Settings&) {
     server.Answer("/VersionsNew.csv",
                   "iosVersion,androidVersion,desktopVersion,Required\n"
                   "99,99,99,yes\n");
   }});
+  EXPECT_TRUE(visitor.Sees("UPDATE REQUIRED"));
   visitor.Photograph("popup-update-required");
 }
 

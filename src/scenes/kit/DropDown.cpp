@@ -51,7 +51,21 @@ class TouchWatcher : public Component {
   Image& _shield;
 };
 
+class BackKeyWatcher : public Component {
+ public:
+  explicit BackKeyWatcher(Action close) : _close(std::move(close)) {}
+
+ private:
+  void OnUpdate() override {
+    if (Input::KeyDown(Key::Back)) _close();
+  }
+
+  Action _close;
+};
+
 }  // namespace
+
+void CloseAtBackKey(Object& shown, Action close) { shown.Add<BackKeyWatcher>(std::move(close)); }
 
 void CloseAtTouchBeside(const Layers& layers, DropDown dropDown) {
   Rect& beside = layers.controls.Area().AddChild("Beside");

@@ -28,4 +28,7 @@ struct DropDown {
 void CloseAtTouchBeside(const Layers& layers, DropDown dropDown);
 void CloseAtTouchBeside(const Layers& layers, Rect& card, Object& opener, SlidingWidget& widget);
 
+/// For what would lie over the settings, which the back key opens: it makes way while `shown` is.
+void CloseAtBackKey(Object& shown, Action close);
+
 }  // namespace aurelith

@@ -5,6 +5,7 @@
 #include "app/widgets/SlidingPopup.h"
 #include "app/widgets/UITransitionHelper.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Culture.h"
@@ -46,9 +47,10 @@ PanelParts SidePanel(Rect& parent, const std::string& title, Action close) {
   // The left corners lie off the screen.
   root.AddChild("Glass").Fill({.left = -Theme::kPanelRadius}).Add<Image>(Theme::Sheet());
 
-  Rect& column = Column(root, "Column",
-                        {.padding = {Theme::kPadding, Theme::kPadding, Theme::kPadding, 12},
-                         .spacing = 2 * Theme::kGap});
+  Rect& column =
+      Column(root, "Column",
+             {.padding = {Theme::kPadding, Theme::kPadding, Theme::kPadding, Theme::kMargin},
+              .spacing = 2 * Theme::kGap});
   TitleBar(column, title, std::move(close));
   Rect& list = ScrollingColumn(column, {.padding = {.bottom = 12}, .spacing = Theme::kGap});
   Flexible(*list.Parent());
@@ -85,6 +87,21 @@ Rect& PopupCard(SlidingPopup& popup, int sortOrder) {
   card.SetAnchoredPosition(popup._outV2);
   popup._popupHolder = card;
   return card;
+}
+
+PopupHeader AddPopupHeader(Rect& card, const std::string& title, Action close) {
+  // Keeps the room for the cross, with a title or without.
+  Rect& header =
+      Column(card, "Header", {.padding = Insets::Symmetric(44, 4), .align = Anchor::kCentre});
+  header.Add<LayoutElement>(LayoutHints{.minHeight = 40});
+  TextStyle style = Theme::Aligned(Theme::kTitle, Anchor::kCentre);
+  style.maxLines = 3;
+
+  Button& cross =
+      IconButton(card, "Close", Icons::kClose, WithCloseClick(card.Owner(), std::move(close)));
+  cross.Area().Place(Anchor::kTopRight, {-12, -16}, Vec2{Theme::kTarget});
+  cross.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
+  return {Label(header, title, style), cross};
 }
 
 GroupParts DressGroup(GenericUIGroup& group, const ImageStyle& face, Color dotColor) {

@@ -37,6 +37,14 @@ Rect& Card(Rect& parent, std::string name, float width = Theme::kCardWidth);
 /// Gives a popup, whose object fills the screen, its canvas, its dimmer and the card that slides.
 Rect& PopupCard(SlidingPopup& popup, int sortOrder);
 
+struct PopupHeader {
+  Text& title;
+  Button& cross;  ///< Called "Close"; it clicks.
+};
+
+/// A title in the middle of a popup's card, and a cross in its corner.
+PopupHeader AddPopupHeader(Rect& card, const std::string& title, Action close);
+
 struct GroupParts {
   Rect& header;  ///< A row: dot, title, arrow. Further controls can be put between them.
   Image& face;

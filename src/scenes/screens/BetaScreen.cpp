@@ -2,6 +2,7 @@
 #include "app/shell/BetaLogManager.h"
 #include "app/shell/MasterUI.h"
 #include "app/shell/vantorLogger.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/screens/Screens.h"
 
@@ -17,13 +18,14 @@ void BuildBeta(const Layers& layers) {
   beta._betaPopupTimer = kThankYouTime;
   beta._thankYouBeta = AudioClip::Packaged("Beta_thankYou.ogg");
 
-  // The side bar can be opened beside a feature panel, so the log lies above those.
+  // The side bar can be opened beside any panel, so the log lies above them all.
   MasterUI& ui = MasterUI::Instance();
   const PanelParts panel =
       SidePanel(layers.settings, "Beta Log", Bind(ui, &MasterUI::CloseBetaLog));
   auto& log = panel.root.Add<BetaLogManager>();
   log._scrollView = panel.list.Owner().GetAbove<ScrollView>();
   ui._betaLogManager = log;
+  CloseAtBackKey(log.Owner(), Bind(ui, &MasterUI::CloseBetaLog));
 
   constexpr TextStyle kLog{.size = 14, .align = Anchor::kTopLeft, .rich = false};
   vantorLogger::Instance()._text = Label(panel.list, "", kLog, Theme::kDimText);

@@ -4,6 +4,7 @@
 #include "app/scanners/ScanLocationButton.h"
 #include "app/scanners/ScreenSpaceScannerOverlay.h"
 #include "app/widgets/UITransitionHelper.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/screens/Screens.h"
 #include "scenes/space/ScannerFigures.h"
@@ -35,10 +36,13 @@ ScanLocationButton& BuildScanButton(Rect& hud, Action scan) {
 void FillCard(Rect& card, PyramidScanner& scanner) {
   scanner._bgColorIn = kWhite;
   scanner._bgColorOut = kWhite.WithAlpha(0);
-  scanner._bgSemiTrans = card.Add<Image>(Theme::Glass());
+  scanner._bgSemiTrans = card.Add<Image>(Theme::Sheet());
 
   Rect& header = card.AddChild("Header").SetSizeDelta({0, Theme::kTarget});
-  scanner._title = Label(header, "", Theme::Sized(Theme::kDisplay, 16));
+  // At this size the thin weight of the full-screen title would fade away.
+  TextStyle title = Theme::Sized(Theme::kDisplay, 16);
+  title.weight = FontWeight::Regular;
+  scanner._title = Label(header, "", title);
   IconButton(header, "Close", Icons::kClose,
              WithCloseClick(card.Owner(), &PyramidScanner::StopScanning))
       .Area()
@@ -64,7 +68,7 @@ void BuildOverlay(Rect& hud, PyramidScanner& scanner) {
   overlay._card = card;
   overlay._clearance = 150;
   // Clear of the menu's tab, the top bar, and the media bar with the intention above it.
-  overlay._margins = {Theme::kTarget, 92, Theme::kMargin, 170};
+  overlay._margins = {Theme::kTarget, kCardTop, Theme::kMargin, 170};
   scanner._screenSpaceScannerOverlay = overlay;
 }
 

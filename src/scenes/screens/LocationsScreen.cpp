@@ -84,6 +84,7 @@ void BuildLocations(const Layers& layers) {
   list._searchButtonReference = {"Location", BuildRow};
   list._groupUIReference = {"Location Group", BuildGroup};
 
+  NoteWhileEmpty(parts.list, "No locations have arrived yet.");
   BuildButtons(parts.column, panel);
   BuildPlacementHint(layers.hud);
   BuildOwnLocation();

@@ -9,7 +9,9 @@ namespace aurelith {
 namespace {
 
 constexpr float kBarHeight = 84;
-constexpr float kButtonsWidth = 516;
+/// All of a phone held upright; on a wider screen the scene goes on beside it.
+constexpr float kBarWidth = 540;
+constexpr float kButtonsWidth = kBarWidth - 32;
 constexpr Vec2 kIntentionSize{440, 66};
 
 /// A pill with the activation's name, which stops it.
@@ -33,11 +35,11 @@ void BuildStopButton(Rect& row, MediaPlayerManager& player) {
 }
 
 void BuildBar(Rect& hud) {
-  Rect& bar = hud.AddChild("Media Bar").Dock(Anchor::kBottom, kBarHeight);
+  Rect& bar = hud.AddChild("Media Bar").Place(Anchor::kBottom, {}, {kBarWidth, kBarHeight});
   auto& player = bar.Add<MediaPlayerManager>();
   Sliding(bar, {0, -kBarHeight - 2})._animateInOnEnable = false;
-  // Only the upper edge is on the screen.
-  bar.AddChild("Glass").Fill({.left = -2, .right = -2, .bottom = -2}).Add<Image>(Theme::Glass(0));
+  // The lower corners lie off the screen.
+  bar.AddChild("Glass").Fill({.bottom = -Theme::kPanelRadius}).Add<Image>(Theme::Glass());
 
   Rect& row = Row(bar, "Buttons").Place(Anchor::kCentre, {}, {kButtonsWidth, Theme::kTarget});
   const auto button = [&](const char* name, const IconShape& icon, auto press) -> Object& {

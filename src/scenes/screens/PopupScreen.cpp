@@ -1,7 +1,6 @@
 #include "app/shell/MasterUI.h"
 #include "app/shell/PopupManager.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/LayoutElement.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/screens/Screens.h"
 
@@ -10,22 +9,6 @@ namespace {
 
 constexpr int kSlotCount = 3;
 constexpr float kButtonGap = 12;
-
-void BuildHeader(Rect& card, PopupManager& popup) {
-  // Keeps the room for the cross, with a title or without.
-  Rect& header =
-      Column(card, "Header", {.padding = Insets::Symmetric(44, 4), .align = Anchor::kCentre});
-  header.Add<LayoutElement>(LayoutHints{.minHeight = 40});
-  TextStyle style = Theme::Aligned(Theme::kTitle, Anchor::kCentre);
-  style.maxLines = 3;
-  popup._title = Label(header, "", style);
-
-  Button& back = IconButton(card, "Close", Icons::kClose,
-                            WithCloseClick(card.Owner(), &PopupManager::sHidePopup));
-  back.Area().Place(Anchor::kTopRight, {-12, -16}, Vec2{Theme::kTarget});
-  back.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
-  popup._backButton = back.Owner();
-}
 
 /// Enter moves on to the next field, and in the last one presses the button.
 void Submit(PopupManager& popup, std::size_t field) {
@@ -72,7 +55,9 @@ void BuildButtons(Rect& card, PopupManager& popup) {
 void BuildPopup() {
   auto& popup = Object::Create("Popup").Add<PopupManager>();
   Rect& card = PopupCard(popup, kPopupOrder);
-  BuildHeader(card, popup);
+  const PopupHeader header = AddPopupHeader(card, "", &PopupManager::sHidePopup);
+  popup._title = header.title;
+  popup._backButton = header.cross.Owner();
   BuildTextsAndFields(card, popup);
   BuildButtons(card, popup);
   MasterUI::Instance()._popupManager = popup;

@@ -31,7 +31,7 @@ void BuildWisdomKeepers(const Layers& layers);
 void BuildMessages(const Layers& layers);
 
 /// The notice board and the resonance picture, which are filled from the web.
-void BuildWebPanels(const Layers& layers, const Sidebar& sidebar);
+void BuildWebPanels(const Sidebar& sidebar);
 
 /// The sign-up and contact forms, and the welcome to the community.
 void BuildForms(const Sidebar& sidebar);

@@ -60,7 +60,7 @@ Rect& BuildSettings(const Layers& layers) {
   RaisedRow(panel.list, Icons::kShield, "Privacy policy", &ShowPrivacyPolicy);
   RaisedRow(panel.list, Icons::kRestart, "Restart", &SettingsManager::Restart);
   RaisedRow(panel.list, Icons::kPower, "Quit", &SettingsManager::Quit);
-  return Column(panel.column, "Footer", {.padding = {.left = 4, .bottom = 12}});
+  return Column(panel.column, "Footer", {.padding = {.left = 4}});
 }
 
 }  // namespace aurelith

@@ -8,6 +8,7 @@
 #include "app/widgets/UITransitionHelper.h"
 #include "app/widgets/WidgetToggler.h"
 #include "engine/ui/ScrollView.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/Panels.h"
 
 namespace aurelith {
@@ -127,6 +128,7 @@ Sidebar BuildSidebar(const Layers& layers) {
               WithOpenClick(manager.Owner(), Bind(manager, &OpenSidebar, std::ref(manager))));
 
   Rect& list = BuildSheet(root, Bind(manager, &SidebarManager::Close));
+  CloseAtBackKey(root.Owner(), Bind(manager, &SidebarManager::Close));
   Rect& explore = Section(list, "EXPLORE");
   Rect& community = Section(list, "COMMUNITY");
   Rect& app = Section(list, "APP");

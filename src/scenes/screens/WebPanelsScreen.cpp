@@ -3,7 +3,9 @@
 #include "app/feeds/SchumannResonanceManager.h"
 #include "app/feeds/TextURLFeed.h"
 #include "app/widgets/SlidingWidget.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
+#include "scenes/kit/DropDown.h"
 #include "scenes/kit/PassingCard.h"
 #include "scenes/screens/Screens.h"
 
@@ -18,6 +20,7 @@ constexpr float kWidestPicture = 900;
 void Dress(const PassingCard& parts, const std::string& title, const Action& close) {
   parts.SlideFrom(kTravel);
   parts.DimView(close);
+  CloseAtBackKey(parts.card.Owner(), close);
   parts.card.Owner().Need<VerticalStack>().SetStyle({.padding = {20, 12, 20, 20},
                                                      .spacing = 4,
                                                      .fitWidth = true,
@@ -27,8 +30,8 @@ void Dress(const PassingCard& parts, const std::string& title, const Action& clo
 }
 
 /// Returns the action that opens it.
-Action BuildTextPanel(const Layers& layers) {
-  const PassingCard parts = AddPassingCard(layers.panels, "Notice Card");
+Action BuildTextPanel(Rect& layer) {
+  const PassingCard parts = AddPassingCard(layer, "Notice Card");
   auto& widget = parts.root.Add<SlidingWidget>();
   widget.uiTransitionHelper = parts.transition;
   Dress(parts, "Notice board", Bind(widget, &SlidingWidget::Hide));
@@ -42,8 +45,8 @@ Action BuildTextPanel(const Layers& layers) {
 }
 
 /// Returns the action that opens it. The layout sizes the frame, in units and so for every screen.
-Action BuildResonancePanel(const Layers& layers) {
-  const PassingCard parts = AddPassingCard(layers.panels, "Resonance Card");
+Action BuildResonancePanel(Rect& layer) {
+  const PassingCard parts = AddPassingCard(layer, "Resonance Card");
   auto& manager = parts.root.Add<SchumannResonanceManager>();
   manager.uITransitionHelper = parts.transition;
   Dress(parts, "Earth resonance", Bind(manager, &SchumannResonanceManager::Hide));
@@ -65,9 +68,10 @@ Action BuildResonancePanel(const Layers& layers) {
 
 }  // namespace
 
-void BuildWebPanels(const Layers& layers, const Sidebar& sidebar) {
-  sidebar.AddRow(sidebar.explore, Icons::kWave, "Earth resonance", BuildResonancePanel(layers));
-  sidebar.AddRow(sidebar.explore, Icons::kPin, "Notice board", BuildTextPanel(layers));
+void BuildWebPanels(const Sidebar& sidebar) {
+  Rect& layer = Rect::Of(Object::Create("Web Panels")).Add<Canvas>(kSidebarOrder).Area();
+  sidebar.AddRow(sidebar.explore, Icons::kWave, "Earth resonance", BuildResonancePanel(layer));
+  sidebar.AddRow(sidebar.explore, Icons::kPin, "Notice board", BuildTextPanel(layer));
 }
 
 }  // namespace aurelith
