@@ -67,7 +67,7 @@ TEST(Tour, ActivationScenes) {
     Choose(visitor, **record);
     Begin(visitor, **record);
     visitor.Linger(kUnfoldTime);
-    visitor.Photograph("scene-" + scene);
+    visitor.Photograph("scene-" + scene, Subject::Scene);
     EXPECT_EQ(visitor.Logged(fmt::format("Scene \"{}\"", scene)), 0) << "it has a mistake";
     visitor.Use("Media Bar/Stop");
     visitor.Linger(3);

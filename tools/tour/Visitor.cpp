@@ -17,11 +17,12 @@ test::RigOptions WithCamera(test::RigOptions options) {
   return options;
 }
 
-/// Whether next to nothing is lit, or nearly everything. The bars along the top and the bottom are
-/// left out, so that they cannot stand in for a scene that is missing.
-bool IsBlank(const engine::Picture& picture) {
-  constexpr float kLit = 0.3f;
-  constexpr float kLeastShare = 0.003f;
+/// Whether too little is lit for the subject, or nearly everything. The bars along the top and the
+/// bottom are left out.
+bool IsBlank(const engine::Picture& picture, Subject subject) {
+  constexpr float kLit = 0.6f;
+  // A few words light a screen. A scene has to outshine the sky and the star that stand behind it.
+  const float leastShare = subject == Subject::Scene ? 0.012f : 0.0005f;
   const int bar = picture.height / 10;
   int lit = 0;
   int all = 0;
@@ -31,9 +32,9 @@ bool IsBlank(const engine::Picture& picture) {
       if (std::max({color.r, color.g, color.b}) > kLit) ++lit;
     }
   }
-  // What is drawn takes its size from the shorter side.
-  const auto side = static_cast<float>(std::min(picture.width, picture.height));
-  return static_cast<float>(std::min(lit, all - lit)) < kLeastShare * side * side;
+  // What is drawn grows with the height, as far as the width allows.
+  const auto side = static_cast<float>(std::min(picture.height, picture.width * 16 / 9));
+  return static_cast<float>(std::min(lit, all - lit)) < leastShare * side * side;
 }
 
 }  // namespace
@@ -52,12 +53,12 @@ void Visitor::Use(std::string_view control) {
   Settle();
 }
 
-void Visitor::Photograph(std::string_view name) {
+void Visitor::Photograph(std::string_view name, Subject subject) {
   SCOPED_TRACE(name);
   const engine::Picture picture = Look();
   platform::WriteFileAtomically(Album::Current().folder / fmt::format("{}.png", name),
                                 picture.EncodePng(/*withAlpha=*/false));
-  EXPECT_FALSE(IsBlank(picture));
+  EXPECT_FALSE(IsBlank(picture, subject));
 }
 
 }  // namespace tour

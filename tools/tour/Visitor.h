@@ -15,6 +15,8 @@ struct Album {
   static Album& Current();
 };
 
+enum class Subject { Screen, Scene };
+
 /// Someone who opens the app for the first time, with a camera.
 class Visitor : public test::Rig {
  public:
@@ -25,7 +27,7 @@ class Visitor : public test::Rig {
   /// Taps, and waits for whatever slides in or out.
   void Use(std::string_view control);
   /// Saves the screen as `name` and ".png". A blank one is a failure.
-  void Photograph(std::string_view name);
+  void Photograph(std::string_view name, Subject subject = Subject::Screen);
 };
 
 }  // namespace tour

@@ -100,7 +100,8 @@ void BuildAddPopup() {
   AddPopupHeader(card, "ADD TO PLAYLIST", &PlaylistPopupManager::sHidePopup);
 
   auto& popup = card.Add<PlaylistPopup>();
-  popup._content = ScrollingColumn(card, {.padding = {.top = Theme::kGap}, .spacing = Theme::kGap}).Owner();
+  popup._content =
+      ScrollingColumn(card, {.padding = {.top = Theme::kGap}, .spacing = Theme::kGap}).Owner();
   popup._emptyNote = Label(Column(card, "Note", {.padding = Insets::Symmetric(4, 0)}),
                            "You have no playlist of your own yet. Open <b>Playlists</b> in the "
                            "menu and touch <b>New playlist</b>; it will then be listed here.")
