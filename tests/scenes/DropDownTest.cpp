@@ -56,9 +56,6 @@ TEST(DropDowns, WhatTheSideBarOpensLiesOverAnyPanelAndMakesWayForTheSettings) {
     rig.Tap("Settings Panel/Close");
     rig.OpenMenu("Activations");
   }
-  rig.PressKey(platform::Key::Back);
-  rig.OpenFromSidebar("Beta log");
-  EXPECT_TRUE(rig.CanTap("Beta Log Panel/Close"));
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ void ShowStorePage() {
   }
 }
 
-void OpenSidebar(SidebarManager& manager) {
-  // The settings lie in front of it, and on a narrow screen would cover it.
-  MasterUI& ui = MasterUI::Instance();
-  if (ui._settingsMenuManager->IsOpen()) ui.CloseSettings();
-  manager.Open();
-}
-
 /// The sheet that slides in from the right edge over a dimmed view. Returns its list.
 Rect& BuildSheet(Rect& root, const Action& close) {
   Rect& dimmer = root.AddChild("Dimmer");
@@ -125,7 +118,7 @@ Sidebar BuildSidebar(const Layers& layers) {
   auto& manager = root.Add<SidebarManager>();
   manager._canvas = root.Add<Canvas>(kSidebarOrder);
   RoundButton(layers.topRight, "Side Bar Button", Icons::kEllipsis,
-              WithOpenClick(manager.Owner(), Bind(manager, &OpenSidebar, std::ref(manager))));
+              WithOpenClick(manager.Owner(), Bind(manager, &SidebarManager::Open)));
 
   Rect& list = BuildSheet(root, Bind(manager, &SidebarManager::Close));
   CloseAtBackKey(root.Owner(), Bind(manager, &SidebarManager::Close));

@@ -148,15 +148,13 @@ TEST_F(Menus, TheSideBarLeadsToTheStoreAndTheLogAndItsHiddenButtonComesBack) {
 TEST_F(Menus, NeitherTheSideBarNorTheLogOpensBehindTheSettings) {
   PressBack();
   rig.OpenFromSidebar("Beta log");
-  PressBack();
-  TapAndSettle("Settings Panel/Close");
   TapAndSettle("Beta Log Panel/Close");
+  TapAndSettle("Settings Panel/Close");
 
   // A wide screen has room for the side bar beside them.
   rig.device.screenSize = {1920, 1080};
-  rig.Tap("Side Bar Button");
   PressBack();
-  TapAndSettle("Side Bar/Beta log");
+  rig.OpenFromSidebar("Beta log");
   EXPECT_TRUE(rig.CanTap("Beta Log Panel/Close"));
 }
 
