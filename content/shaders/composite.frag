@@ -11,7 +11,12 @@ uniform vec4 uFlash;
 out vec4 oColor;
 
 void main() {
+#ifdef STRETCHED
   vec3 color = texture(uScene, vUv).rgb;
+#else
+  // Filtering would change nothing, and takes a fifth of this pass.
+  vec3 color = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
 #ifdef BLOOM
   vec3 bloom = texture(uBloom, vUv).rgb;
   bloom *= bloom;

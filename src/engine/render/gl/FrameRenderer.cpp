@@ -126,8 +126,6 @@ FrameRenderer::Statistics FrameRenderer::Stats() const {
 void FrameRenderer::Render(const Shot& shot) {
   Passes& the = *_passes;
 
-  const InterfaceLists lists = _paintInterface();
-
   const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;
   const Vec2 size = glm::ceil(Vec2{shot.size} * scale);
   const PostProfile effects = EffectsOf(shot.camera);
@@ -147,6 +145,9 @@ void FrameRenderer::Render(const Shot& shot) {
   // Lets the device fill the sky while the world is being batched.
   glFlush();
   if (shot.camera) drawLayer(Layer::World, world);
+  // And the world while the interface is being painted.
+  glFlush();
+  const InterfaceLists lists = _paintInterface();
   if (shot.wholeScreen) {
     the.flat.Draw(lists.backdrop, Pass2D::Onto::Scene);
     drawLayer(Layer::Foreground, foreground);
@@ -159,7 +160,7 @@ void FrameRenderer::Render(const Shot& shot) {
   } else {
     RenderTarget::BindWindow(shot.size);
   }
-  the.post.Composite(the.scene, effects, flash);
+  the.post.Composite(the.scene, shot.size, effects, flash);
   if (shot.wholeScreen) the.flat.Draw(lists.overlay, Pass2D::Onto::Screen);
 
   _drawCalls = static_cast<int>(Geometry::DrawCallCount() - callsBefore);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/PostPass.h"
 
 #include <algorithm>
+#include <array>
 
 #include <GLES3/gl3.h>
 
@@ -16,6 +17,9 @@ constexpr float kWideCell = 16;
 /// How much of the scene's light an intensity of 1 spreads.
 constexpr float kBloomGain = 5;
 constexpr float kWidestRadius = 7;
+
+constexpr std::array kComposites{"", "BLOOM", "BLOOM DIRT"};
+constexpr std::array kStretchedComposites{"STRETCHED", "STRETCHED BLOOM", "STRETCHED BLOOM DIRT"};
 
 }  // namespace
 
@@ -62,12 +66,13 @@ void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, f
   _triangle.Draw();
 }
 
-void PostPass::Composite(const RenderTarget& scene, const PostProfile& effects, Color flash) {
+void PostPass::Composite(const RenderTarget& scene, glm::ivec2 size, const PostProfile& effects,
+                         Color flash) {
   Texture* dirt = effects.bloom.lensDirtTexture.get();
   const bool dirty = effects.bloomEnabled && dirt && TextureCache::Current().Bind(dirt, 2);
-  const char* withBloom = dirty ? "BLOOM DIRT" : "BLOOM";
-  const Program& program =
-      _programs.Use("screen.vert", "composite.frag", effects.bloomEnabled ? withBloom : "");
+  const std::size_t glow = (effects.bloomEnabled ? 1 : 0) + (dirty ? 1 : 0);
+  const auto& variants = scene.Size() == size ? kComposites : kStretchedComposites;
+  const Program& program = _programs.Use("screen.vert", "composite.frag", variants.at(glow));
   scene.BindAsTexture(0);
   if (effects.bloomEnabled) _glow.BindAsTexture(1);
   program.Set("uBloom", 1);

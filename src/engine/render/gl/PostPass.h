@@ -19,8 +19,9 @@ class PostPass {
   /// compiling of their shaders over several frames.
   void Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale, int passes);
 
-  /// Into the bound target.
-  void Composite(const RenderTarget& scene, const PostProfile& effects, Color flash);
+  /// Into the bound target, which has that `size`.
+  void Composite(const RenderTarget& scene, glm::ivec2 size, const PostProfile& effects,
+                 Color flash);
 
  private:
   const Program& Begin(const char* variant, const RenderTarget& source, const RenderTarget& target);
