@@ -128,7 +128,7 @@ void FrameRenderer::Render(const Shot& shot) {
 
   const float scale = shot.wholeScreen ? Graphics::Quality().renderScale : 1;
   const Vec2 size = glm::ceil(Vec2{shot.size} * scale);
-  const PostProfile effects = EffectsOf(shot.camera);
+  PostProfile effects = EffectsOf(shot.camera);
   the.scene.Resize(size);
   the.scene.Bind();
   const std::uint64_t callsBefore = Geometry::DrawCallCount();
@@ -155,6 +155,7 @@ void FrameRenderer::Render(const Shot& shot) {
 
   if (effects.bloomEnabled)
     the.post.Bloom(the.scene, effects.bloom, world.UnitScale(), shot.bloomPasses);
+  if (shot.bloomPasses < PostPass::kBloomPasses) effects.bloomEnabled = false;
   if (shot.target) {
     shot.target->Bind();
   } else {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Pass2D.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Screen.h"
@@ -11,14 +13,13 @@ namespace {
 
 using Vertex = DrawList2D::Vertex;
 
-Program Variant(std::string_view kind) { return {"interface.vert", "interface.frag", kind}; }
+/// One for each `DrawList2D::Kind`, so that no pixel pays for what another kind needs.
+constexpr std::array kVariants{"FLAT", "COVERAGE", "SHAPE", "PICTURE", "GLOW"};
 
 }  // namespace
 
 Pass2D::Pass2D()
-    : _programs{Variant("FLAT"), Variant("COVERAGE"), Variant("SHAPE"), Variant("PICTURE"),
-                Variant("GLOW")},
-      _geometry(sizeof(Vertex), {{2, offsetof(Vertex, position)},
+    : _geometry(sizeof(Vertex), {{2, offsetof(Vertex, position)},
                                  {2, offsetof(Vertex, point)},
                                  {4, offsetof(Vertex, color)},
                                  {4, offsetof(Vertex, border)},
@@ -35,8 +36,8 @@ void Pass2D::Draw(const DrawList2D& list, Onto onto) {
   _geometry.Upload(std::as_bytes(std::span(list.vertices)), list.indices);
   for (const DrawList2D::Batch& batch : list.batches) {
     if (batch.texture && !TextureCache::Current().Bind(batch.texture.get())) continue;
-    const Program& program = _programs.at(static_cast<std::size_t>(batch.kind));
-    program.Use();
+    const Program& program = _programs.Use("interface.vert", "interface.frag",
+                                           kVariants.at(static_cast<std::size_t>(batch.kind)));
     program.Set("uScreenSize", Screen::Size());
     _geometry.Draw(batch.firstIndex, batch.indexCount);
   }
@@ -45,7 +46,7 @@ void Pass2D::Draw(const DrawList2D& list, Onto onto) {
 
 bool Pass2D::WarmUp() {
   using Kind = DrawList2D::Kind;
-  if (_warmedUp == _programs.size()) return false;
+  if (_warmedUp == kVariants.size()) return false;
   const auto kind = static_cast<Kind>(_warmedUp++);
   // Like the glyph atlas and like a photograph: a driver tells sizes that are powers of two apart.
   std::shared_ptr<Texture> texture;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/render/gl/Geometry.h"
-#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramCache.h"
 
 namespace engine {
 
@@ -28,8 +26,7 @@ class Pass2D {
   bool WarmUp();
 
  private:
-  /// One for each `DrawList2D::Kind`, so that no pixel pays for what another kind needs.
-  std::array<Program, 5> _programs;
+  ProgramCache _programs;
   Geometry _geometry;
   std::size_t _warmedUp = 0;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include <GLES3/gl3.h>
-
 #include "engine/render/gl/TextureCache.h"
 
 namespace engine {
@@ -31,11 +29,6 @@ void PostPass::Bloom(const RenderTarget& scene, const BloomSettings& settings, f
   for (RenderTarget* target : {&_light, &_glow}) target->Resize(tightSize);
   for (RenderTarget* target : {&_coarseLight, &_wideGlow}) target->Resize(wideSize);
   const float reach = Clamp01((settings.radius - 1) / (kWidestRadius - 1));
-
-  if (passes < kBloomPasses) {
-    _glow.Bind();
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
 
   if (passes < 1) return;
   const Program& extract =

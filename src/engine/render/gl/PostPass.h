@@ -15,8 +15,8 @@ class PostPass {
   static constexpr int kBloomPasses = 4;
 
   /// Prepares the glow for `Composite`; leaves another target bound. `unitScale` is in pixels of
-  /// the scene per interface unit. With fewer `passes` than all there is no glow: that spreads the
-  /// compiling of their shaders over several frames.
+  /// the scene per interface unit. With fewer `passes` than all the glow is not ready: that spreads
+  /// the compiling of their shaders over several frames.
   void Bloom(const RenderTarget& scene, const BloomSettings& settings, float unitScale, int passes);
 
   /// Into the bound target, which has that `size`.

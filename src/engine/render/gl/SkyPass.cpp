@@ -15,9 +15,16 @@ namespace {
 
 constexpr float kCloudFadeTime = 1.2f;
 
+struct Clouds {
+  /// Not valid once the texture has taken its picture.
+  std::future<Picture> baking = std::async(std::launch::async, Nebula::Bake);
+  /// Empty space until then.
+  Texture texture{Picture::Blank(3, 3)};
+};
+
 /// Baked once for the whole run.
-const std::shared_future<Picture>& BakedClouds() {
-  static const std::shared_future<Picture> clouds = std::async(std::launch::async, Nebula::Bake);
+Clouds& TheClouds() {
+  static Clouds clouds;
   return clouds;
 }
 
@@ -42,7 +49,7 @@ Quat TurnOf(int seed) {
 
 }  // namespace
 
-SkyPass::SkyPass() : _cube(Cube()), _stars(MeshGeometry()) { BakedClouds(); }
+SkyPass::SkyPass() : _cube(Cube()), _stars(MeshGeometry()) { TheClouds(); }
 
 void SkyPass::Draw(const Sky& sky, const View& view) {
   TakeCloudsIfBaked();
@@ -57,22 +64,24 @@ void SkyPass::Draw(const Sky& sky, const View& view) {
 }
 
 void SkyPass::FinishLoading() {
-  BakedClouds().wait();
+  if (TheClouds().baking.valid()) TheClouds().baking.wait();
   TakeCloudsIfBaked();
   _shown = 1;
 }
 
 void SkyPass::TakeCloudsIfBaked() {
-  if (_shown || BakedClouds().wait_for(std::chrono::seconds{0}) != std::future_status::ready)
-    return;
-  _clouds.Replace(BakedClouds().get());
-  _shown = 0;
+  auto& [baking, texture] = TheClouds();
+  if (baking.valid()) {
+    if (baking.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+    texture.Replace(baking.get());
+  }
+  if (!_shown) _shown = 0;
 }
 
 void SkyPass::DrawClouds(const Sky& sky, const Mat4& skyToClip) {
   const glm::mat3 palette{Rgb(sky.nebula), Rgb(sky.secondNebula), Rgb(sky.highlight)};
   glDisable(GL_BLEND);
-  TextureCache::Current().Bind(&_clouds);
+  TextureCache::Current().Bind(&TheClouds().texture);
   _cloudProgram.Use();
   _cloudProgram.Set("uSkyToClip", skyToClip);
   _cloudProgram.Set("uPalette", palette * _shown.value_or(0));

@@ -4,7 +4,6 @@
 
 #include "engine/render/Sky.h"
 #include "engine/render/StarField.h"
-#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/Geometry.h"
 #include "engine/render/gl/Program.h"
@@ -31,8 +30,6 @@ class SkyPass {
   Geometry _cube;
   Geometry _stars;
   StarField _starField;
-  /// Empty space until the baking is done.
-  Texture _clouds{Picture::Blank(3, 3)};
   /// How far the clouds have faded in; nothing until they are baked.
   std::optional<float> _shown;
 };

@@ -11,8 +11,8 @@ namespace engine {
 
 class Texture;
 
-/// Keeps rasterised glyphs and icons on one sheet of fixed size. Once that is full it takes no
-/// more, until it is cleared.
+/// Keeps rasterised glyphs and icons on one sheet. Once that is full it takes no more, until it is
+/// cleared. A small sheet serves a small screen; the first clearing exchanges it for a large one.
 class Atlas {
  public:
   struct Stamp {
@@ -34,6 +34,9 @@ class Atlas {
   const std::shared_ptr<Texture>& Sheet() const { return _sheet; }
 
  private:
+  static constexpr int kSmallSide = 1024;
+  static constexpr int kLargeSide = 2048;
+
   struct Shelf {
     int bottom;
     int height;
@@ -46,6 +49,7 @@ class Atlas {
   std::shared_ptr<Texture> _sheet;
   std::unordered_map<std::uint64_t, Stamp> _stamps;
   std::vector<Shelf> _shelves;
+  int _side = kSmallSide;
   bool _full = false;
 };
 
