@@ -22,7 +22,7 @@ enum class Mutation { FlipBit, SetByte, SetExtreme, Erase, Repeat, InsertToken, 
 }  // namespace
 
 Mutator::Mutator(std::string original, std::vector<std::string> tokens, std::uint64_t seed)
-    : _original(std::move(original)), _tokens(std::move(tokens)), _state(seed) {}
+    : _original(std::move(original)), _tokens(std::move(tokens)), _dice(seed) {}
 
 std::string Mutator::Next() {
   auto bytes = _original;
@@ -64,12 +64,6 @@ void Mutator::Mutate(std::string& bytes) {
       break;
     default: bytes.resize(at);
   }
-}
-
-std::size_t Mutator::Below(std::size_t limit) {
-  // A linear congruential step; only its high bits are any good.
-  _state = _state * 6364136223846793005U + 1442695040888963407U;
-  return (_state >> 33) % limit;
 }
 
 }  // namespace test

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/Dice.h"
+
 namespace test {
 
 /// Makes damaged copies of a valid input. The same seed gives the same copies on every machine.
@@ -29,11 +31,11 @@ class Mutator {
 
  private:
   void Mutate(std::string& bytes);
-  std::size_t Below(std::size_t limit);
+  std::size_t Below(std::size_t limit) { return _dice.Below(limit); }
 
   std::string _original;
   std::vector<std::string> _tokens;
-  std::uint64_t _state;
+  Dice _dice;
 };
 
 }  // namespace test

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <turbojpeg.h>
 
 namespace engine {
 namespace {
@@ -17,8 +18,38 @@ bool IsSaneSize(int width, int height) {
          width * height <= Picture::kMaxPixels;
 }
 
-bool IsPngOrJpeg(std::string_view bytes) {
-  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+std::optional<Picture> DecodePng(const unsigned char* data, int size) {
+  Picture picture;
+  int stored = 0;
+  if (!stbi_info_from_memory(data, size, &picture.width, &picture.height, &stored) ||
+      !IsSaneSize(picture.width, picture.height)) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(data, size, &picture.width, &picture.height, &stored, picture.channels),
+      stbi_image_free);
+  if (!decoded) return std::nullopt;
+  picture.pixels.assign(decoded.get(), decoded.get() + picture.Offset(0, picture.height));
+  return picture;
+}
+
+// Pictures also come from the web, and stb_image 2.27 crashes on some damaged JPEG files.
+std::optional<Picture> DecodeJpeg(const unsigned char* data, int size) {
+  const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+  int width = 0;
+  int height = 0;
+  int sampling = 0;
+  int colorSpace = 0;
+  if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &sampling, &colorSpace) != 0 ||
+      !IsSaneSize(width, height)) {
+    return std::nullopt;
+  }
+  Picture picture = Picture::Blank(width, height);
+  if (tjDecompress2(decoder.get(), data, size, picture.pixels.data(), width, 0, height, TJPF_RGBA,
+                    TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0) {
+    return std::nullopt;
+  }
+  return picture;
 }
 
 }  // namespace
@@ -33,22 +64,12 @@ Picture Picture::Blank(int width, int height, int channels) {
 }
 
 std::optional<Picture> Picture::Decode(std::string_view bytes) {
-  if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  if (bytes.size() > INT_MAX) return std::nullopt;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const int size = static_cast<int>(bytes.size());
-
-  Picture picture;
-  int stored = 0;
-  if (!stbi_info_from_memory(data, size, &picture.width, &picture.height, &stored) ||
-      !IsSaneSize(picture.width, picture.height)) {
-    return std::nullopt;
-  }
-  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, size, &picture.width, &picture.height, &stored, picture.channels),
-      stbi_image_free);
-  if (!decoded) return std::nullopt;
-  picture.pixels.assign(decoded.get(), decoded.get() + picture.Offset(0, picture.height));
-  return picture;
+  if (bytes.starts_with("\x89PNG")) return DecodePng(data, size);
+  if (bytes.starts_with("\xff\xd8")) return DecodeJpeg(data, size);
+  return std::nullopt;
 }
 
 std::string Picture::EncodePng(bool withAlpha) const {

@@ -32,16 +32,23 @@ Object& BuildHeader(Rect& sheet, MainMenuManager& menu) {
 }
 
 void BuildRows(Rect& list, MasterUI& ui) {
-  MenuRow(list, Icons::kActivation, "Activations", Bind(ui, &MasterUI::OpenActivations),
+  using enum MasterUI::Menus;
+  // The second half of a double tap would close the panel again, and leave no menu at all.
+  const auto opening = [&ui](MasterUI::Menus menu, void (MasterUI::*open)()) -> Action {
+    return Bind(ui, [&ui, menu, open] {
+      if (ui.CurrentMenu() != menu) (ui.*open)();
+    });
+  };
+  MenuRow(list, Icons::kActivation, "Activations", opening(FREQUENCIES, &MasterUI::OpenActivations),
           Theme::kAccent);
-  MenuRow(list, Icons::kPyramid, "Locations", Bind(ui, &MasterUI::OpenSearch), Theme::kAccent);
-  MenuRow(list, Icons::kPlaylist, "Playlists", Bind(ui, &MasterUI::OpenPlaylists), Theme::kAccent);
-  MenuRow(list, Icons::kSpark, "Light Packets", Bind(ui, &MasterUI::OpenLightPackets));
-  MenuRow(list, Icons::kHourglass, "Dudorov Chronos", Bind(ui, &MasterUI::OpenDezevozChronos));
-  MenuRow(list, Icons::kWave, "Vizeriva Riruvizav", Bind(ui, &MasterUI::OpenHarmonicGenerator));
-  MenuRow(list, Icons::kBook, "Wisdom Keepers", Bind(ui, &MasterUI::OpenWisdomKeepers));
-  MenuRow(list, Icons::kInformation, "Information", Bind(ui, &MasterUI::OpenInformation));
-  MenuRow(list, Icons::kSettings, "Settings", Bind(ui, &MasterUI::OpenSettings));
+  MenuRow(list, Icons::kPyramid, "Locations", opening(LOCATION, &MasterUI::OpenSearch), Theme::kAccent);
+  MenuRow(list, Icons::kPlaylist, "Playlists", opening(PLAYLISTS, &MasterUI::OpenPlaylists), Theme::kAccent);
+  MenuRow(list, Icons::kSpark, "Light Packets", opening(LIGHT_PACKETS, &MasterUI::OpenLightPackets));
+  MenuRow(list, Icons::kHourglass, "Dudorov Chronos", opening(DEZEVOZ_CHRONOS, &MasterUI::OpenDezevozChronos));
+  MenuRow(list, Icons::kWave, "Vizeriva Riruvizav", opening(HARMONIC_GENERATOR, &MasterUI::OpenHarmonicGenerator));
+  MenuRow(list, Icons::kBook, "Wisdom Keepers", opening(WISDOM_KEEPERS, &MasterUI::OpenWisdomKeepers));
+  MenuRow(list, Icons::kInformation, "Information", opening(INFORMATION, &MasterUI::OpenInformation));
+  MenuRow(list, Icons::kSettings, "Settings", opening(SETTINGS, &MasterUI::OpenSettings));
 }
 
 }  // namespace

@@ -95,6 +95,23 @@ TEST_F(Menus, TheMainMenuStillWorksAfterAPanelCutsIntoItsSlide) {
   EXPECT_TRUE(rig.Sees("Activations"));
 }
 
+TEST_F(Menus, ADoubleTapOnARowOpensItsPanel) {
+  TapAndSettle("Menu Tab");
+  const Vec2 row = rig.Find("Main Menu/Light Packets").ScreenBounds().Centre();
+  rig.TapAt(row);
+  rig.TapAt(row);
+  rig.Settle();
+  EXPECT_TRUE(rig.CanTap("Light Packets Panel/Close"));
+}
+
+TEST_F(Menus, APanelThatIsOpenedOnItsWayOutComesBack) {
+  rig.OpenMenu("Playlists");
+  rig.Tap("Playlists Panel/Close");
+  MasterUI::Instance().OpenPlaylists();
+  rig.Settle();
+  EXPECT_TRUE(rig.CanTap("Playlists Panel/Close"));
+}
+
 TEST_F(Menus, EachSettingTakesEffectAndShowsItsValue) {
   rig.OpenMenu("Settings");
   EXPECT_TRUE(rig.CanTap("Screen/WINDOWED"));

@@ -1,5 +1,3 @@
-#include <map>
-
 #include "app/catalogue/ActivationDataLoader.h"
 #include "app/playlists/Playlists.h"
 #include "app/pyramids/Pyramid.h"
@@ -9,29 +7,11 @@
 #include "app/shell/SettingsManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
-#include "engine/core/Scheduler.h"
-#include "engine/core/World.h"
-#include "engine/render/gl/GlHandle.h"
-#include "engine/tween/Tweens.h"
+#include "support/Census.h"
 #include "support/Rig.h"
 
 namespace aurelith {
 namespace {
-
-std::size_t CountBelow(const Object& object) {
-  std::size_t count = 0;
-  for (const Object* child : object.Children()) count += 1 + CountBelow(*child);
-  return count;
-}
-
-std::map<std::string, std::size_t> Census() {
-  // How many lines the intro has made by now is a matter of chance.
-  const std::size_t inIntro = CountBelow(*Object::Find("Intro"));
-  return {{"objects", World::Current().ObjectCount() - inIntro},
-          {"tweens", Tweens::Current().Count()},
-          {"routines and calls", Scheduler::Current().PendingCount()},
-          {"GL objects", GlHandle::LiveCount()}};
-}
 
 /// Whether the mixer gives anything but silence in the next moments.
 bool Sounds(test::Rig& rig) {
@@ -47,7 +27,7 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
   options.stage.device.screenSize = {135, 240};
   test::Rig rig(options);
 
-  std::map<std::string, std::size_t> afterFirst;
+  test::Census afterFirst;
   for (int restart = 1; restart <= 20; ++restart) {
     SCOPED_TRACE(restart);
     MainLogic::PlayActivation(ActivationDataLoader::GetActivationDataFromName("Seven Sisters"),
@@ -64,9 +44,9 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
     rig.Look();
     ASSERT_TRUE(rig.Sees("TAP TO ACTIVATE"));
     ASSERT_FALSE(Sounds(rig));
-    if (restart == 1) afterFirst = Census();
+    if (restart == 1) afterFirst = test::TakeCensus();
     // Pictures load in real time, so one may still be under way. A leak would add up.
-    for (const auto& [what, count] : Census()) ASSERT_LE(count, afterFirst.at(what) + 2) << what;
+    for (const auto& [what, count] : test::TakeCensus()) ASSERT_LE(count, afterFirst.at(what) + 2) << what;
     rig.PassIntro();
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
+#include "support/Mutator.h"
 #include "support/Stage.h"
 
 namespace engine {
@@ -18,6 +19,22 @@ TEST(Picture, RefusesDamagedAndAbsurdFiles) {
   for (const std::string& bytes :
        {std::string(), std::string("<html>"), png.substr(0, 45), tooWide}) {
     EXPECT_FALSE(Picture::Decode(bytes));
+  }
+}
+
+TEST(Picture, MutatedFilesAreDecodedWholeOrRefused) {
+  for (const char* name : {"rainbow.png", "rainbow-palette.png", "rainbow.jpg", "rainbow-progressive.jpg"}) {
+    SCOPED_TRACE(name);
+    test::Mutator mutator(test::ReadTestData(std::string("pictures/") + name),
+                          {"IDAT", "PLTE", "tRNS", "\xff\xc0", "\xff\xc4", "\xff\xda"});
+    const auto outcome = mutator.Feed(500, [](const std::string& bytes) {
+      const auto picture = Picture::Decode(bytes);
+      if (!picture) throw std::runtime_error("refused");
+      EXPECT_LE(picture->width * picture->height, Picture::kMaxPixels);
+      EXPECT_EQ(std::ssize(picture->pixels), picture->width * picture->height * picture->channels);
+    });
+    EXPECT_GT(outcome.accepted, 0);
+    EXPECT_GT(outcome.refused, 0);
   }
 }
 
