@@ -156,9 +156,10 @@ TEST_P(SlowDiskOutage, LeavesTheEarlierFilesAndTheNextStartRecovers) {
     EXPECT_TRUE(ActivationDataLoader::GetActivationDataFromName("Ember"));
     CreatePlaylist(rig, "Lost");
     rig.App().Handle(platform::PauseEvent{true});
-    EXPECT_THAT(failed, testing::IsSupersetOf({kSettingsFile, Playlists::kUserFile, "ActivationsNew.csv",
-                                               "LocationsNew.kml", "MessagesNew.tsv",
-                                               "VersionsNew.csv", "WisdomNew.tsv"}));
+    EXPECT_THAT(failed,
+                testing::IsSupersetOf({kSettingsFile, Playlists::kUserFile, "ActivationsNew.csv",
+                                       "LocationsNew.kml", "MessagesNew.tsv", "VersionsNew.csv",
+                                       "WisdomNew.tsv"}));
   }
   EXPECT_EQ(FilesIn(folder), before);
 

@@ -41,13 +41,14 @@ bool TryToTap(Rig& rig, std::string_view name) try {
 
 /// Closes, answers and stops whatever is there, as a person would who wants the plain Earth back.
 void GoBackToTheEarth(Rig& rig) {
-  constexpr const char* kWaysOut[] = {"Popup/Close", "Popup/Button 0", "Close", "Beside", "Moon Card",
-                                      "Media Bar/Stop", "Intro Screen"};
+  constexpr const char* kWaysOut[] = {"Popup/Close", "Popup/Button 0", "Close",       "Beside",
+                                      "Moon Card",   "Media Bar/Stop", "Intro Screen"};
   rig.device.screenSize = test::FakeDevice().screenSize;
   for (int tries = 0, quiet = 0; tries < 60 && quiet < 2; ++tries) {
     rig.FinishRequests();
     rig.AwaitEarthScene();
     rig.Run(1, kLongFrame);
+    if (rig.CanTap("Frequency Scan")) rig.PressKey(platform::Key::Back);
     // The pyramids ask until they get an intention.
     if (TryToTap(rig, "Popup/Field 0")) rig.Type("Peace");
     const bool tapped = std::ranges::any_of(kWaysOut, std::bind_front(TryToTap, std::ref(rig)));
@@ -69,6 +70,8 @@ void ExpectTheEarthView(Rig& rig) {
   EXPECT_EQ(rig.Tone(), "");
   EXPECT_TRUE(rig.CanTap("Menu Tab"));
   EXPECT_TRUE(Pyramids::Instance().Owner().IsActive());
+  // After a restart the camera may still be on its way out.
+  rig.Run(7, kLongFrame);
   EXPECT_TRUE(WheelZooms(rig, 3) || WheelZooms(rig, -3));
 }
 
@@ -112,14 +115,18 @@ TEST_P(SlowRandomUse, RaisesNothingAndLeadsToNoDeadEnd) {
     }
     GoBackToTheEarth(rig);
     ExpectTheEarthView(rig);
-    ASSERT_FALSE(HasFailure()) << monkey.RecentMoves() << testing::PrintToString(rig.VisibleTexts());
+    ASSERT_FALSE(HasFailure()) << monkey.RecentMoves()
+                               << testing::PrintToString(rig.VisibleTexts());
   }
-  rig.Run(2, kLongFrame);
   ExpectAnActivationToPlay(rig);
-  std::puts(testing::PrintToString(reached).c_str());
+  RecordProperty("reached", testing::PrintToString(reached));
+  for (const char* feature :
+       {"activation", "playlist", "pyramid", "scan", "location scan", "form"}) {
+    EXPECT_GT(reached[feature], 0) << "the random use never came to this: " << feature;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SlowRandomUse, testing::Range<std::uint32_t>(1, 400));
+INSTANTIATE_TEST_SUITE_P(, SlowRandomUse, testing::Range<std::uint32_t>(1, kSeeds + 1));
 
 }  // namespace
 }  // namespace aurelith

@@ -28,7 +28,6 @@ void ExpectFlat(Rig& rig, int rounds, const std::function<void()>& round) {
     rig.device.log = {};
     const test::Census census = test::TakeCensus();
     const std::size_t bytes = test::HeapBytes();
-    std::printf("%zu %s\n", bytes, testing::PrintToString(census).c_str());
     if (number == 1) std::tie(first, firstBytes) = std::pair(census, bytes);
     for (const auto& [what, count] : census) EXPECT_LE(count, first.at(what) + kSpareCount) << what;
     // A driver that draws in software keeps its shaders and its work in hand on the heap.

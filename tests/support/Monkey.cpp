@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "app/shell/MainLogic.h"
-#include "app/shell/MasterUI.h" // TEMP
 #include "app/shell/SettingsManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -27,9 +26,16 @@ constexpr float kLongFrame = 1.0f / 3;
 constexpr platform::PixelSize kScreens[] = {{540, 960},   {540, 960}, {1080, 2400}, {1920, 1080},
                                             {1536, 2048}, {320, 200}, {2000, 90},   {1, 1}};
 constexpr int kLowestUsableScreen = 200;
-constexpr const char* kTexts[] = {"a",        "zoe@example.org", "Zoë van Dam",       " ",
-                                  "<b><size=", "{0} {} %s",       "مرحبا 世界 👩‍🚀", "\xff\xc3",
-                                  "\t\r\n",   "../../x"};
+constexpr const char* kTexts[] = {"a",
+                                  "zoe@example.org",
+                                  "Zoë van Dam",
+                                  " ",
+                                  "<b><size=",
+                                  "{0} {} %s",
+                                  "مرحبا 世界 👩‍🚀",
+                                  "\xff\xc3",
+                                  "\t\r\n",
+                                  "../../x"};
 constexpr std::size_t kRecentMoves = 40;
 
 struct Target {
@@ -38,23 +44,22 @@ struct Target {
   std::string path;
 };
 
-void CollectControls(const Object& above, const std::string& path, std::vector<Target>& targets) {
-  for (Object* object : above.Children()) {
-    Rect* rect = object->Get<Rect>();
-    if (!object->IsActive() || !rect) continue;
-    const std::string name = path + '/' + object->Name();
-    if (object->Get<Control>()) {
-      const Box seen = rect->ScreenBounds().Within({{}, Screen::Size()});
-      if (!seen.IsEmpty()) targets.push_back({object, seen.Centre(), name});
-    }
-    CollectControls(*object, name, targets);
+void CollectControls(Object& object, std::string path, std::vector<Target>& targets) {
+  Rect* rect = object.Get<Rect>();
+  if (!object.IsActive() || !rect) return;
+  path += '/' + object.Name();
+  if (object.Get<Control>()) {
+    const Box seen = rect->ScreenBounds().Within({{}, Screen::Size()});
+    if (!seen.IsEmpty()) targets.push_back({&object, seen.Centre(), path});
   }
+  for (Object* child : object.Children()) CollectControls(*child, path, targets);
 }
 
 /// Whether it is on the way to something that plays, which blind taps would seldom find.
 bool LeadsOn(const Target& target) {
-  constexpr std::string_view kNames[] = {"/Menu Tab", "/Activations", "/Playlists", "/Locations", "/ACTIVATE ALL",
-      "/Play", "/Next", "/Scan Location", "/PROCEED", "/Button 0", "/Frequency Scan"};
+  constexpr std::string_view kNames[] = {
+      "/Menu Tab", "/Activations",   "/Playlists", "/Locations", "/ACTIVATE ALL",  "/Play",
+      "/Next",     "/Scan Location", "/PROCEED",   "/Button 0",  "/Frequency Scan"};
   return std::ranges::any_of(kNames, [&](auto name) { return target.path.ends_with(name); });
 }
 
@@ -84,11 +89,11 @@ std::string Monkey::RecentMoves() const {
 
 void Monkey::Move() {
   static constexpr std::pair<void (Monkey::*)(), int> kWeightedMoves[] = {
-      {&Monkey::TapControl, 560},   {&Monkey::TapInSpace, 50}, {&Monkey::TapAnywhere, 40},
-      {&Monkey::Drag, 50},          {&Monkey::UseTwoFingers, 30}, {&Monkey::TurnWheel, 50},
-      {&Monkey::PressKeys, 40},     {&Monkey::PressBack, 8},   {&Monkey::Type, 60},
-      {&Monkey::Wait, 40},          {&Monkey::Pause, 10},      {&Monkey::Resize, 10},
-      {&Monkey::Look, 10},          {&Monkey::Restart, 1}};
+      {&Monkey::TapControl, 560}, {&Monkey::TapInSpace, 50},    {&Monkey::TapAnywhere, 40},
+      {&Monkey::Drag, 50},        {&Monkey::UseTwoFingers, 30}, {&Monkey::TurnWheel, 50},
+      {&Monkey::PressKeys, 40},   {&Monkey::PressBack, 8},      {&Monkey::Type, 60},
+      {&Monkey::Wait, 40},        {&Monkey::Pause, 10},         {&Monkey::Resize, 10},
+      {&Monkey::Look, 10},        {&Monkey::Restart, 1}};
   int total = 0;
   for (const auto& [move, weight] : kWeightedMoves) total += weight;
   int draw = Below(total);
@@ -104,9 +109,7 @@ void Monkey::Move() {
 
 void Monkey::TapControl() {
   std::vector<Target> targets;
-  for (Canvas* canvas : Canvas::Sorted()) {
-    CollectControls(canvas->Owner(), canvas->Owner().Name(), targets);
-  }
+  for (Canvas* canvas : Canvas::Sorted()) CollectControls(canvas->Owner(), "", targets);
   for (std::size_t left = targets.size(); left > 1; --left) {
     std::swap(targets[left - 1], targets[Below(left)]);
   }
@@ -118,7 +121,8 @@ void Monkey::TapControl() {
   const Target* chosen = nullptr;
   int compared = 0;
   for (const Target& target : targets) {
-    if (compared == kCompared || (chosen && purposeful && LeadsOn(*chosen) && !LeadsOn(target))) break;
+    if (compared == kCompared || (chosen && purposeful && LeadsOn(*chosen) && !LeadsOn(target)))
+      break;
     if (!IsUncovered(target)) continue;
     ++compared;
     if (!chosen || _timesTapped[target.path] < _timesTapped[chosen->path]) chosen = &target;
@@ -189,8 +193,8 @@ void Monkey::Release(Vec2 pixel, int finger) {
 }
 
 void Monkey::Interrupt() {
-  constexpr void (Monkey::*kInterruptions[])() = {&Monkey::PressBack, &Monkey::Resize, &Monkey::Pause,
-                                                  &Monkey::TurnWheel, &Monkey::Wait};
+  constexpr void (Monkey::*kInterruptions[])() = {
+      &Monkey::PressBack, &Monkey::Resize, &Monkey::Pause, &Monkey::TurnWheel, &Monkey::Wait};
   if (OneIn(30)) (this->*AnyOf(kInterruptions))();
 }
 
@@ -286,7 +290,6 @@ void Monkey::Frame(float seconds) {
 }
 
 void Monkey::Note(const std::string& move) {
-  if (getenv("MOVES")) printf("%d [menu %d] %s\n", _frames, (int)aurelith::MasterUI::Instance().CurrentMenu(), move.c_str()); // TEMP
   if (_moves.size() == kRecentMoves) _moves.erase(_moves.begin());
   _moves.push_back(fmt::format("frame {}: {}\n", _frames, move));
 }

@@ -7,6 +7,8 @@ namespace aurelith {
 
 void Panel::Open() {
   if (const Object* layer = Owner().Parent()) Owner().SetSiblingIndex(layer->ChildCount() - 1);
+  // One that is on its way out would go on, and leave the screen without a menu.
+  if (IsOpen()) Owner().Need<UITransitionHelper>().AnimateToIn();
   Owner().Show();
 }
 

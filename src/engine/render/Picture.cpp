@@ -40,7 +40,8 @@ std::optional<Picture> DecodeJpeg(const unsigned char* data, int size) {
   int height = 0;
   int sampling = 0;
   int colorSpace = 0;
-  if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &sampling, &colorSpace) != 0 ||
+  if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &sampling, &colorSpace) !=
+          0 ||
       !IsSaneSize(width, height)) {
     return std::nullopt;
   }

@@ -41,13 +41,20 @@ void BuildRows(Rect& list, MasterUI& ui) {
   };
   MenuRow(list, Icons::kActivation, "Activations", opening(FREQUENCIES, &MasterUI::OpenActivations),
           Theme::kAccent);
-  MenuRow(list, Icons::kPyramid, "Locations", opening(LOCATION, &MasterUI::OpenSearch), Theme::kAccent);
-  MenuRow(list, Icons::kPlaylist, "Playlists", opening(PLAYLISTS, &MasterUI::OpenPlaylists), Theme::kAccent);
-  MenuRow(list, Icons::kSpark, "Light Packets", opening(LIGHT_PACKETS, &MasterUI::OpenLightPackets));
-  MenuRow(list, Icons::kHourglass, "Dudorov Chronos", opening(DEZEVOZ_CHRONOS, &MasterUI::OpenDezevozChronos));
-  MenuRow(list, Icons::kWave, "Vizeriva Riruvizav", opening(HARMONIC_GENERATOR, &MasterUI::OpenHarmonicGenerator));
-  MenuRow(list, Icons::kBook, "Wisdom Keepers", opening(WISDOM_KEEPERS, &MasterUI::OpenWisdomKeepers));
-  MenuRow(list, Icons::kInformation, "Information", opening(INFORMATION, &MasterUI::OpenInformation));
+  MenuRow(list, Icons::kPyramid, "Locations", opening(LOCATION, &MasterUI::OpenSearch),
+          Theme::kAccent);
+  MenuRow(list, Icons::kPlaylist, "Playlists", opening(PLAYLISTS, &MasterUI::OpenPlaylists),
+          Theme::kAccent);
+  MenuRow(list, Icons::kSpark, "Light Packets",
+          opening(LIGHT_PACKETS, &MasterUI::OpenLightPackets));
+  MenuRow(list, Icons::kHourglass, "Dudorov Chronos",
+          opening(DEZEVOZ_CHRONOS, &MasterUI::OpenDezevozChronos));
+  MenuRow(list, Icons::kWave, "Vizeriva Riruvizav",
+          opening(HARMONIC_GENERATOR, &MasterUI::OpenHarmonicGenerator));
+  MenuRow(list, Icons::kBook, "Wisdom Keepers",
+          opening(WISDOM_KEEPERS, &MasterUI::OpenWisdomKeepers));
+  MenuRow(list, Icons::kInformation, "Information",
+          opening(INFORMATION, &MasterUI::OpenInformation));
   MenuRow(list, Icons::kSettings, "Settings", opening(SETTINGS, &MasterUI::OpenSettings));
 }
 

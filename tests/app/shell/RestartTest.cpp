@@ -46,7 +46,8 @@ TEST(Restart, TwentyTimesFromAPlayingActivationLeavesNothingBehind) {
     ASSERT_FALSE(Sounds(rig));
     if (restart == 1) afterFirst = test::TakeCensus();
     // Pictures load in real time, so one may still be under way. A leak would add up.
-    for (const auto& [what, count] : test::TakeCensus()) ASSERT_LE(count, afterFirst.at(what) + 2) << what;
+    for (const auto& [what, count] : test::TakeCensus())
+      ASSERT_LE(count, afterFirst.at(what) + 2) << what;
     rig.PassIntro();
   }
 }

@@ -23,7 +23,8 @@ TEST(Picture, RefusesDamagedAndAbsurdFiles) {
 }
 
 TEST(Picture, MutatedFilesAreDecodedWholeOrRefused) {
-  for (const char* name : {"rainbow.png", "rainbow-palette.png", "rainbow.jpg", "rainbow-progressive.jpg"}) {
+  for (const char* name :
+       {"rainbow.png", "rainbow-palette.png", "rainbow.jpg", "rainbow-progressive.jpg"}) {
     SCOPED_TRACE(name);
     test::Mutator mutator(test::ReadTestData(std::string("pictures/") + name),
                           {"IDAT", "PLTE", "tRNS", "\xff\xc0", "\xff\xc4", "\xff\xda"});
