@@ -55,11 +55,13 @@ void RadialSliceSO::CreateRadialComponent(Object& parent, const RadialOptions& o
   }
 
   std::vector<std::shared_ptr<Mesh>> slices;
+  slices.reserve(std::max(_numSlices, 0));
   for (int k = 0; k < _numSlices; ++k) slices.push_back(SliceMesh(k, angles, options));
 
   if (options.combineMeshes) {
     // The combined mesh stands where the slices would, so they go into it as they are.
     std::vector<Mesh::Placed> parts;
+    parts.reserve(slices.size());
     for (const auto& slice : slices) parts.push_back({slice.get()});
     const auto combined = Mesh::Combine(parts);
     combined->name = "Combined Mesh -" + name;

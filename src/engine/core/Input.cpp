@@ -17,6 +17,13 @@ constexpr float kSmallestPinch = 1;
 
 bool IsLetter(Key key) { return key >= Key::A; }
 
+/// For a finger that is down already.
+TouchPhase PhaseAfter(platform::TouchEvent::Kind kind) {
+  using Kind = platform::TouchEvent::Kind;
+  if (kind == Kind::Up) return TouchPhase::Ended;
+  return kind == Kind::Cancel ? TouchPhase::Cancelled : TouchPhase::Moved;
+}
+
 }  // namespace
 
 Vec2 Input::Pointer() {
@@ -60,15 +67,13 @@ bool Input::Apply(const platform::TouchEvent& event) {
                                   [&](const Touch& held) { return held.finger == event.finger; });
   if (touch == _touches.end()) {
     if (event.kind == Kind::Down) _touches.push_back({event.finger, position, TouchPhase::Began});
-  } else if (!touch->IsHeld()) {
-    return false;
-  } else if (event.kind == Kind::Move || event.kind == Kind::Down) {
-    *touch = {event.finger, position, TouchPhase::Moved};
-  } else if (touch->phase == TouchPhase::Moved) {
-    return false;
   } else {
-    const bool lifted = event.kind == Kind::Up;
-    *touch = {event.finger, position, lifted ? TouchPhase::Ended : TouchPhase::Cancelled};
+    const TouchPhase next = PhaseAfter(event.kind);
+    // Within one frame, only a move may follow a move.
+    if (touch->phase != TouchPhase::Stationary && (touch->IsOver() || touch->phase != next)) {
+      return false;
+    }
+    *touch = {event.finger, position, next};
   }
   _pointer = position;
   if (_hover) _hover = position;
