@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/feeds/MessageSO.h"
 #include "app/feeds/Version.h"
 #include "app/feeds/WisdomSO.h"
@@ -55,7 +57,7 @@ TEST(Messages, ReadTheTwelveHourClock) {
   const std::pair<std::string, const char*> cases[] = {
       {"12\t5\tAM", "00:05"}, {"12\t5\tpm", "12:05"}, {"1\t5\tPM", "13:05"}, {"1\t5\t", "13:05"}};
   for (const auto& [cells, time] : cases) {
-    const auto messages = Messages(kMessagesHeader + "A\t2024-7-1\t" + cells + "\t");
+    const auto messages = Messages(fmt::format("{}A\t2024-7-1\t{}\t", kMessagesHeader, cells));
     EXPECT_EQ(messages.at(0).DateTime.Format("dd HH:mm"), std::string("01 ") + time);
   }
 }
@@ -90,6 +92,7 @@ TEST(Versions, OnlyARequiredHigherAndroidBuildAsksForAnUpdate) {
     EXPECT_FALSE(version.UpdateRequired(42));
   }
   std::vector<bool> understood;
+  understood.reserve(versions.size());
   for (auto& version : versions) understood.push_back(version.GenerateData());
   EXPECT_THAT(understood, testing::ElementsAre(true, true, false, false, false, false));
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/globe/Kml.h"
 #include "app/pyramids/LocationReader.h"
 #include "platform/Files.h"
