@@ -114,7 +114,7 @@ void Monkey::TapControl() {
     std::swap(targets[left - 1], targets[Below(left)]);
   }
   const bool purposeful = OneIn(2);
-  if (purposeful) std::ranges::stable_partition(targets, LeadsOn);
+  if (purposeful) std::stable_partition(targets.begin(), targets.end(), LeadsOn);
 
   // The least tried of a few, so that in time it gets everywhere.
   constexpr int kCompared = 3;
