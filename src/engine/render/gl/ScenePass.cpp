@@ -24,6 +24,8 @@ constexpr Vec3 kDefaultToLight{-0.48f, 0.42f, -0.77f};
 /// What a glowing white leaves in the scene's alpha channel; see "common.glsl".
 constexpr float kGlowOfWhite = 0.25f;
 
+constexpr std::size_t kTrianglesWorthAFlush = 2500;
+
 /// What a driver may compile a shader of its own for.
 struct WayToDraw {
   Kind kind;
@@ -50,6 +52,10 @@ constexpr auto kUsualWays = std::to_array<WayToDraw>({
 });
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+std::size_t TriangleCount(const Batch& batch) {
+  return (batch.mesh ? batch.mesh->ForDrawing().indices : batch.indices).size() / 3;
+}
 
 bool IsOpaque(const Batch& batch) {
   return batch.kind == Kind::Surface && batch.material->blendMode == BlendMode::Opaque;
@@ -95,10 +101,19 @@ void ScenePass::Draw(const Batcher& batcher) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+  // A software rasteriser fills what has been flushed while this thread works through the next
+  // batch's vertices. A flush has its price, so both must be worth it; a globe always is.
+  std::size_t waiting = 0;
+  const auto flush = [&waiting] {
+    glFlush();
+    waiting = 0;
+  };
   for (const Batch* batch : batcher.Batches()) {
+    const std::size_t triangles = TriangleCount(*batch);
+    if (waiting >= kTrianglesWorthAFlush && triangles > kTrianglesWorthAFlush / 4) flush();
     Draw(*batch, setting);
-    // A software rasteriser can fill the globe while this thread works through the small things.
-    if (batch->material->shader == Shader::Globe) glFlush();
+    waiting += triangles;
+    if (batch->material->shader == Shader::Globe) flush();
   }
 }
 
