@@ -46,5 +46,12 @@ add_custom_command(OUTPUT ${scene_bundle} DEPENDS ${scene_files} VERBATIM
                    WORKING_DIRECTORY ${CONTENT_DIR}/scenes COMMENT "Packing the scenes")
 list(APPEND staged_assets ${scene_bundle})
 
+# The program refuses to start when one of these is missing; clips may be absent and are logged.
+set(required_assets ${staged_assets})
+list(FILTER required_assets INCLUDE REGEX "/(fonts|maps|shaders)/|/activations\\.android$")
+list(TRANSFORM required_assets REPLACE "^${ASSETS_DIR}/" "")
+list(JOIN required_assets "\n" required_text)
+file(GENERATE OUTPUT ${ASSETS_DIR}/required.txt CONTENT "${required_text}\n")
+
 add_custom_target(assets ALL DEPENDS ${staged_assets})
 install(DIRECTORY ${ASSETS_DIR} DESTINATION .)

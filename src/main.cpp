@@ -12,6 +12,7 @@
 #include "platform/Heap.h"
 #include "platform/NativeDevice.h"
 #include "platform/StoredSettings.h"
+#include "platform/Text.h"
 #include "platform/Url.h"
 #include "scenes/MainScene.h"
 
@@ -24,11 +25,17 @@ namespace fs = std::filesystem;
 constexpr std::chrono::nanoseconds kShortestFrame =
     std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 
+/// The build lists there the files that the program cannot do without.
+constexpr std::string_view kRequiredAssets = "required.txt";
+
 fs::path FindAssets() {
   fs::path assets = platform::ProgramFolder() / "assets";
-  for (const char* part : {"", "fonts", "maps", "shaders"}) {
-    if (!platform::FileExists(assets / part)) {
-      throw std::runtime_error("the assets are missing: " + (assets / part).string());
+  const auto required = platform::ReadFile(assets / kRequiredAssets);
+  if (!required) throw std::runtime_error("the assets are missing: " + assets.string());
+  for (const std::string_view name : platform::SplitLines(*required)) {
+    if (!name.empty() && !platform::FileExists(assets / name)) {
+      throw std::runtime_error("the assets are incomplete: " + (assets / name).string() +
+                               " is missing");
     }
   }
   return assets;

@@ -56,8 +56,14 @@ refuses "a bad window size" 2 "$program" --window 540
 refuses "an unknown setting" 2 "$program" --set Colour=red
 refuses "an impossible data folder" 1 "$program" --data-dir /dev/null/data
 refuses "a missing display" 1 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --data-dir "$work/data"
-cp "$program" "$work/"
-refuses "a program without assets" 1 "$work/aurelith" --data-dir "$work/data"
+refuses "a display without OpenGL ES 3" 1 env MESA_GLES_VERSION_OVERRIDE=2.0 "$program" \
+  --window 540x960 --data-dir "$work/data"
+mkdir "$work/bare"
+cp "$program" "$work/bare/"
+refuses "a program without assets" 1 "$work/bare/aurelith" --data-dir "$work/data"
+cp -rs "$(realpath "$folder/assets")" "$work/bare/"
+rm "$work/bare/assets/shaders/globe.frag"
+refuses "a program with incomplete assets" 1 "$work/bare/aurelith" --data-dir "$work/data"
 
 "$program" --window 540x960 --data-dir "$work/data" 2>"$work/log" &
 app=$!
