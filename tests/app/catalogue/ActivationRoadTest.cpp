@@ -177,6 +177,7 @@ TEST(ActivationRoad, AMissingSceneOrClipIsLoggedAndTheActivationGoesOn) {
   TapActivation(rig, {"Master", "Lost"});
   EXPECT_EQ(rig.Logged("Scene \"Nowhere\""), 1);
   EXPECT_EQ(rig.Logged("Main 2147483647"), 1);
+  EXPECT_EQ(Sky::Current(), MainLogic::Instance()._masterSkybox);
   SetIntention(rig);
   ASSERT_TRUE(AwaitTone(rig));
 
