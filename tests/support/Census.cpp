@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/render/gl/GlHandle.h"
@@ -29,7 +30,8 @@ Census TakeCensus() {
   return {{"objects", World::Current().ObjectCount() - inIntro},
           {"tweens", Tweens::Current().Count()},
           {"routines and calls", Scheduler::Current().PendingCount()},
-          {"GL objects", GlHandle::LiveCount()}};
+          {"GL objects", GlHandle::LiveCount()},
+          {"voices", AudioSystem::Current().LoopbackVoiceCount()}};
 }
 
 std::size_t HeapBytes() {

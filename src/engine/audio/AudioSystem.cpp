@@ -44,4 +44,8 @@ void AudioSystem::Start(const std::shared_ptr<const Voice>& voice) {
   if (_loopback) _loopback->Add(voice);
 }
 
+std::size_t AudioSystem::LoopbackVoiceCount() const {
+  return _loopback ? _loopback->VoiceCount() : 0;
+}
+
 }  // namespace engine

@@ -33,6 +33,9 @@ class AudioSystem : public Service<AudioSystem> {
 
   void Start(const std::shared_ptr<const Voice>& voice);
 
+  /// How many voices the loopback mixer still carries, audible or not; 0 in the other modes.
+  std::size_t LoopbackVoiceCount() const;
+
  private:
   std::unique_ptr<MixerThread> _device;
   std::unique_ptr<Mixer> _loopback;

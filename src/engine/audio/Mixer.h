@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <span>
@@ -22,6 +23,7 @@ class Mixer {
 
   void Add(std::shared_ptr<const Voice> voice) { _channels.emplace_back(std::move(voice)); }
   bool IsIdle() const { return _channels.empty(); }
+  std::size_t VoiceCount() const { return _channels.size(); }
 
   /// Keeps every voice supplied and at its volume, `elapsed` seconds after the last call.
   void Feed(double elapsed);
