@@ -181,6 +181,22 @@ TEST(Pyramids, TheListIsSortedAndItsRowsWorkForASetLoadedWhileHidden) {
   Pyramids::DeactivatePyramids();
   EXPECT_EQ(row._buttonImage->color, Theme::kAmethyst);
   EXPECT_FALSE(zenith._beam->IsShown());
+
+  // Shown at last, they take their colours and answer taps on the globe.
+  MainLogic::ShowPyramids();
+  Pyramid& oasis = Named("Oasis");
+  Face(rig, oasis);
+  for (const auto& [pyramid, colour] :
+       {std::pair<Pyramid*, Color>{&zenith, Theme::kAmethyst}, {&oasis, Theme::kRuby}}) {
+    const auto edges = pyramid->_topPyramid->GetAllBelow<LineRenderer>();
+    ASSERT_EQ(edges.size(), 8U);
+    EXPECT_EQ(edges.front()->startColor, colour);
+  }
+  rig.TapAt(PixelOf(oasis));
+  Intend(rig, "Rest");
+  rig.Run(2.5f, kLongFrame);
+  EXPECT_TRUE(oasis.IsActive());
+  EXPECT_TRUE(oasis._beam->IsShown());
 }
 
 TEST(Pyramids, ActivateAllInsistsOnAnIntentionAndOneSwitchEndsThemAll) {
