@@ -36,14 +36,20 @@ void Play(const ActivationList& rows) {
 std::string Surroundings() {
   const MainLogic& logic = MainLogic::Instance();
   const CameraControl& camera = CameraControl::Instance();
-  const BloomSettings& bloom = MainCameraObject().Need<PostProcessing>().profile->bloom;
+  const PostProfile& profile = *MainCameraObject().Need<PostProcessing>().profile;
+  const BloomSettings& bloom = profile.bloom;
   return fmt::format(
-      "pinch {} to {}, bloom {} by {}, globe {}, probe {}, star {}, dolphins {}, grid {}, "
-      "pyramids {}, tesseract {}",
-      camera._minCameraDistance, camera._maxCameraDistance, bloom.intensity, bloom.radius,
-      MainLogic::IsEarthActive(), Object::Find(MainLogic::kReflectionProbeName)->IsActive(),
-      logic._merkaba->IsActive(), logic._dolphins->IsActive(), logic._gridLines->IsActive(),
-      logic._pyramids->IsActive(), logic._tesseract->Owner().IsActive());
+      "pinch {} to {}, view {}, bloom {} {} by {} from {} knee {} dirt {} {} steady {}, "
+      "antialiasing {}, globe {}, probe {}, star {}, dolphins {}, grid {}, pyramids {}, "
+      "tesseract {}",
+      camera._minCameraDistance, camera._maxCameraDistance,
+      MainCameraObject().Need<Camera>().fieldOfView, profile.bloomEnabled, bloom.intensity,
+      bloom.radius, bloom.threshold, bloom.softKnee,
+      static_cast<const void*>(bloom.lensDirtTexture.get()), bloom.lensDirtIntensity,
+      bloom.antiFlicker, profile.antialiasing, MainLogic::IsEarthActive(),
+      Object::Find(MainLogic::kReflectionProbeName)->IsActive(), logic._merkaba->IsActive(),
+      logic._dolphins->IsActive(), logic._gridLines->IsActive(), logic._pyramids->IsActive(),
+      logic._tesseract->Owner().IsActive());
 }
 
 bool DragTurnsTheCamera(Rig& rig) {
