@@ -1,4 +1,9 @@
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509v3.h>
 
 #include "platform/Files.h"
 #include "platform/Http.h"
@@ -10,6 +15,54 @@ namespace {
 
 constexpr double kPatience = 30;
 constexpr size_t kBodyLimit = 1000;
+
+/// A TLS server on 127.0.0.1 whose certificate is made for that address but signed by itself, so
+/// that only a client which checks who vouches for it turns it away.
+class SelfSignedServer {
+ public:
+  SelfSignedServer()
+      : _key(EVP_EC_gen("P-256"), EVP_PKEY_free), _certificate(X509_new(), X509_free) {
+    X509* certificate = _certificate.get();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, _key.get());
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* names =
+        X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate, names, -1);
+    X509_EXTENSION_free(names);
+    X509_sign(certificate, _key.get(), EVP_sha256());
+
+    _server = std::make_unique<httplib::SSLServer>(certificate, _key.get());
+    _server->Get(".*", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("secret", "text/plain");
+    });
+    _port = _server->bind_to_any_port("127.0.0.1");
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+
+  ~SelfSignedServer() {
+    _server->stop();
+    _thread.join();
+  }
+
+  std::string Url() const { return "https://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+ private:
+  std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> _key;
+  std::unique_ptr<X509, void (*)(X509*)> _certificate;
+  std::unique_ptr<httplib::SSLServer> _server;
+  int _port = 0;
+  std::thread _thread;
+};
 
 struct HttpTest : testing::Test {
   Http::Completion Keep() {
@@ -89,6 +142,18 @@ TEST_F(HttpTest, NoFailedDownloadTouchesItsTarget) {
 
   EXPECT_TRUE(Download(server.Url("/good")).Succeeded());
   EXPECT_EQ(ReadFile(folder / "target"), "new");
+}
+
+TEST_F(HttpTest, AServerThatNobodyVouchesForIsTurnedAway) {
+  const SelfSignedServer untrusted;
+  server.Redirect("/away", untrusted.Url());
+
+  for (const std::string& url : {untrusted.Url(), server.Url("/away")}) {
+    const HttpResponse refused = Get(url);
+    EXPECT_FALSE(refused.Answered()) << url;
+    EXPECT_THAT(refused.error, testing::HasSubstr("certificate")) << url;
+    EXPECT_FALSE(http.GetBlocking(url, kPatience, 6).Answered()) << url;
+  }
 }
 
 TEST_F(HttpTest, BadAddressesFailWithoutSending) {
