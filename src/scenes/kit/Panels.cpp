@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Culture.h"
+#include "scenes/kit/DropDown.h"
 
 namespace aurelith {
 namespace {
@@ -97,10 +98,13 @@ PopupHeader AddPopupHeader(Rect& card, const std::string& title, Action close) {
   TextStyle style = Theme::Aligned(Theme::kTitle, Anchor::kCentre);
   style.maxLines = 3;
 
-  Button& cross =
-      IconButton(card, "Close", Icons::kClose, WithCloseClick(card.Owner(), std::move(close)));
+  const Action closing = WithCloseClick(card.Owner(), std::move(close));
+  Button& cross = IconButton(card, "Close", Icons::kClose, closing);
   cross.Area().Place(Anchor::kTopRight, {-12, -16}, Vec2{Theme::kTarget});
   cross.Area().Add<LayoutElement>(LayoutHints{.ignore = true});
+  // The back key does what the cross does, and only while the cross is offered: a popup that
+  // must be answered keeps its place.
+  CloseAtBackKey(cross.Owner(), closing);
   return {Label(header, title, style), cross};
 }
 

@@ -49,6 +49,22 @@ TEST_F(Popup, OneWithoutACloseCoversEverything) {
   EXPECT_FALSE(rig.CanTap("Popup/OK") || rig.CanTap("Popup/Close") || rig.CanTap("Menu Tab"));
 }
 
+TEST_F(Popup, TheBackKeyClosesOnlyWhatOffersAClose) {
+  for (const bool offersClose : {true, false}) {
+    SCOPED_TRACE(offersClose);
+    PopupManager::ShowPopup("Welcome", "Touch a pyramid.", offersClose);
+    rig.Settle();
+    rig.PressKey(Key::Back);
+    rig.Settle();
+    EXPECT_EQ(rig.Sees("WELCOME"), !offersClose);
+    PopupManager::Instance().HidePopup();
+    rig.Settle();
+    ASSERT_TRUE(rig.CanTap("Settings Panel/Close")) << "the back key still opens the settings";
+    rig.Tap("Settings Panel/Close");
+    rig.Settle();
+  }
+}
+
 TEST_F(Popup, AHugeOrBrokenTextLeavesTheButtonsInReachOnEveryScreen) {
   std::string body = "<size=99999%><b>\xff\xfe <what> \U00013000 ";
   while (body.size() < 20'000) body += "word ";
