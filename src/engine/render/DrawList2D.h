@@ -40,6 +40,10 @@ struct DrawList2D {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
+  /// In pixels, y up: the largest upright rectangle that a single opaque quad hides completely.
+  /// Empty when there is none. What the list is drawn over does not show there.
+  Vec2 coveredMin{};
+  Vec2 coveredMax{};
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/Near.h"
 #include "support/RenderProps.h"
 #include "support/Stage.h"
@@ -111,6 +113,26 @@ TEST_F(Frames, AFlareSetsBehindTheGlobeAndAFlashCoversEverything) {
 
   test::AddMesh(nullptr, Material::Create(Shader::Flash)).material->SetFloat("_Blend", 0.5f);
   EXPECT_NEAR(stage.Look().At(0, 0).b, 0.5f, 0.01f);
+}
+
+// The world is not drawn where an opaque panel hides it, which must not show anywhere else.
+TEST_F(Frames, WhatShowsBesideAnOpaquePanelIsAsWithoutIt) {
+  camera.Owner().Add<MobileBloom>();
+  for (const float y : {-60.0f, 0.0f, 60.0f}) test::AddLine({{-80, y, 0}, {80, y, 0}}, 2, kRed);
+  const Picture open = stage.Look();
+
+  Rect& panel = Object::Create("Canvas").Add<Canvas>().Area().AddChild("Panel");
+  panel.Dock(Anchor::kLeft, 300).Add<Image>(Color{0, 0, 1});
+  const Picture covered = stage.Look();
+  int compared = 0;
+  for (int y = 0; y < open.height; y += 8) {
+    EXPECT_THAT(covered.At(150, y), test::Near(Color{0, 0, 1}, 0.01f)) << y;
+    for (int x = 300; x < open.width; x += 8, ++compared) {
+      EXPECT_THAT(covered.At(x, y), test::Near(open.At(x, y), 0.02f)) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(compared, 3000);
+  EXPECT_GT(open.At(500, open.height / 2).r, 0.5f);
 }
 
 TEST_F(Frames, ChangesReachTheDeviceAndItsCopiesGoWithTheirOwners) {

@@ -114,5 +114,40 @@ TEST(InterfaceBatches, AListOfRowsTakesAFewDrawCalls) {
   EXPECT_LE(stage.Paint().batches.size(), 6);
 }
 
+TEST(InterfaceBatches, TheOverlayTellsWhatAnOpaquePanelHides) {
+  struct Case {
+    const char* name;
+    ImageStyle style;
+    float opacity;
+    float turn;
+    /// Of what is hidden; 0 for nothing.
+    float width;
+    float height;
+  };
+  const ImageStyle sheet{.fill = kBlue, .fillBottom = kGreen, .radius = 24, .border = kRed};
+  ImageStyle translucent = sheet;
+  translucent.fill = kBlue.WithAlpha(0.9f);
+  // Its left corners lie off the screen, and the right ones cost it the radius.
+  const std::initializer_list<Case> cases{
+      {"opaque", sheet, 1, 0, 256 - 24, 960}, {"square", {.fill = kBlue}, 1, 0, 256, 960},
+      {"fading in", sheet, 0.99f, 0, 0, 0},   {"translucent", translucent, 1, 0, 0, 0},
+      {"turned", sheet, 1, 10, 0, 0},
+  };
+  for (const Case& c : cases) {
+    test::CanvasStage stage;
+    Rect& panel = stage.root.AddChild("Panel").Dock(Anchor::kLeft, 256);
+    Rect& glass = panel.AddChild("Glass").Fill({.left = -24});
+    glass.Add<Image>(c.style);
+    panel.opacity = c.opacity;
+    glass.Owner().SetLocalRotation(Euler(0, 0, c.turn));
+    const DrawList2D& overlay = stage.Paint();
+    const Vec2 size = glm::max(overlay.coveredMax - overlay.coveredMin, Vec2{0});
+    EXPECT_EQ(size, Vec2(c.width, c.height)) << c.name;
+    if (c.width > 0) {
+      EXPECT_EQ(overlay.coveredMin, Vec2{0}) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include "engine/render/FrameRenderer.h"
 
+#include <cmath>
+#include <optional>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MobileBloom.h"
 #include "engine/render/PostProcessing.h"
@@ -40,6 +44,43 @@ PostProfile EffectsOf(const Camera* camera) {
                      .radius = kMobileBloomRadius};
   }
   return effects;
+}
+
+/// In pixels of the picture, y up.
+struct PixelBox {
+  glm::ivec2 min;
+  glm::ivec2 max;
+
+  PixelBox Scaled(float scale) const {
+    return {glm::floor(Vec2{min} * scale), glm::ceil(Vec2{max} * scale)};
+  }
+};
+
+/// The part of a picture of `size` that the interface's overlay does not hide, when an opaque
+/// rectangle of it reaches across the picture from one edge: a panel along a side. Grown by the
+/// reach of the bloom, so that what lies just beneath the panel's edge still glows past it.
+std::optional<PixelBox> ShownPart(const DrawList2D& overlay, glm::ivec2 size, float unitScale) {
+  // In interface units, as far as the wide glow spreads.
+  constexpr float kGlowReach = 64;
+  const int reach = static_cast<int>(std::ceil(kGlowReach * std::max(unitScale, 1.0f)));
+  const glm::ivec2 min = glm::ceil(overlay.coveredMin);
+  const glm::ivec2 max = glm::floor(overlay.coveredMax);
+  PixelBox shown{{0, 0}, size};
+  for (const int axis : {0, 1}) {
+    const int other = 1 - axis;
+    if (min[other] > 0 || max[other] < size[other]) continue;
+    if (min[axis] <= 0 && max[axis] > shown.min[axis]) shown.min[axis] = max[axis];
+    if (max[axis] >= size[axis] && min[axis] < shown.max[axis]) shown.max[axis] = min[axis];
+  }
+  if (shown.min == glm::ivec2{0} && shown.max == size) return std::nullopt;
+  shown.min = glm::max(shown.min - reach, glm::ivec2{0});
+  shown.max = glm::max(glm::min(shown.max + reach, size), shown.min);
+  return shown;
+}
+
+void Scissor(const PixelBox& box) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
 }
 
 }  // namespace
@@ -141,18 +182,29 @@ void FrameRenderer::Render(const Shot& shot) {
   };
   const View foreground = View::Foreground(size);
   const View world = shot.camera ? shot.camera->ViewFor(size) : foreground;
+
+  // What an opaque panel of the interface hides is not drawn.
+  const InterfaceLists lists = _paintInterface();
+  const std::optional<PixelBox> shown =
+      shot.wholeScreen ? ShownPart(lists.overlay, shot.size, world.UnitScale() / scale)
+                       : std::nullopt;
+  if (shown) {
+    // What stays beneath is dark, so that nothing left from earlier frames blooms at its edge.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Scissor(shown->Scaled(scale));
+  }
+
   the.sky.Draw(*Sky::Current(), world);
   // Lets the device fill the sky while the world is being batched.
   glFlush();
   if (shot.camera) drawLayer(Layer::World, world);
-  // And the world while the interface is being painted.
-  glFlush();
-  const InterfaceLists lists = _paintInterface();
   if (shot.wholeScreen) {
     the.flat.Draw(lists.backdrop, Pass2D::Onto::Scene);
     drawLayer(Layer::Foreground, foreground);
   }
 
+  glDisable(GL_SCISSOR_TEST);
   if (effects.bloomEnabled)
     the.post.Bloom(the.scene, effects.bloom, world.UnitScale(), shot.bloomPasses);
   if (shot.bloomPasses < PostPass::kBloomPasses) effects.bloomEnabled = false;
@@ -161,7 +213,9 @@ void FrameRenderer::Render(const Shot& shot) {
   } else {
     RenderTarget::BindWindow(shot.size);
   }
+  if (shown) Scissor(*shown);
   the.post.Composite(the.scene, shot.size, effects, flash);
+  glDisable(GL_SCISSOR_TEST);
   if (shot.wholeScreen) the.flat.Draw(lists.overlay, Pass2D::Onto::Screen);
 
   _drawCalls = static_cast<int>(Geometry::DrawCallCount() - callsBefore);

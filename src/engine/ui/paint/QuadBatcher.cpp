@@ -1,5 +1,6 @@
 #include "engine/ui/paint/QuadBatcher.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -26,6 +27,60 @@ std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, Axis axis, float lin
   return kept;
 }
 
+/// Long boxes first, since a panel that reaches across the screen hides the most of what is drawn
+/// behind it; then large ones.
+bool Hides(const Box& a, const Box& b) {
+  const auto measure = [](const Box& box) {
+    const Vec2 size = box.IsEmpty() ? Vec2{} : box.Size();
+    return std::pair{std::max(size.x, size.y), size.x * size.y};
+  };
+  return measure(a) > measure(b);
+}
+
+/// What an opaque flat or shaped quad hides of whatever lies beneath it: all of a flat one, and of
+/// a piece of a rounded rectangle all that lies clear of the corners across the shape's shorter
+/// side. Empty for a quad that lets anything through, or that is turned or stretched, which is rare
+/// and not worth the sums.
+Box CoveredBy(DrawList2D::Kind kind, const QuadBatcher::Quad& quad, const Box& bounds) {
+  constexpr float kNear = 1e-3f;
+  if (kind != DrawList2D::Kind::Flat && kind != DrawList2D::Kind::Shape) return {};
+  for (const Vertex& corner : quad) {
+    if (!(corner.color.a >= 1)) return {};
+    for (const Axis axis : {kHorizontal, kVertical}) {
+      const float at = corner.position[axis];
+      if (std::abs(at - bounds.min[axis]) > kNear && std::abs(at - bounds.max[axis]) > kNear)
+        return {};
+    }
+  }
+  if (kind == DrawList2D::Kind::Flat) return bounds;
+
+  // A shape's points are its own pixels from its centre.
+  const Vec2 centre = quad[0].position - quad[0].point;
+  for (const Vertex& corner : quad) {
+    const Vec2 offset = corner.position - corner.point - centre;
+    if (std::abs(offset.x) > kNear || std::abs(offset.y) > kNear) return {};
+  }
+  const Vec2 half{quad[0].shape.x, quad[0].shape.y};
+  Vec2 inset{};
+  inset[half.x < half.y ? kHorizontal : kVertical] = quad[0].shape.z;
+  return Box{centre - half + inset, centre + half - inset}.Within(bounds);
+}
+
+/// A rectangle that `a` and `b` cover between them, as long as can be found cheaply: the longer of
+/// the two, or where they meet end to end, both of them as far as they are equally wide.
+Box Together(const Box& a, const Box& b) {
+  Box best = Hides(b, a) ? b : a;
+  for (const Axis along : {kHorizontal, kVertical}) {
+    const auto across = static_cast<Axis>(1 - along);
+    const bool meet = a.min[along] <= b.max[along] && b.min[along] <= a.max[along];
+    Box joined = a.Joined(b);
+    joined.min[across] = std::max(a.min[across], b.min[across]);
+    joined.max[across] = std::min(a.max[across], b.max[across]);
+    if (meet && Hides(joined, best)) best = joined;
+  }
+  return best;
+}
+
 }  // namespace
 
 void QuadBatcher::Add(DrawList2D::Kind kind, const Quad& quad, const Box& clip,
@@ -34,6 +89,9 @@ void QuadBatcher::Add(DrawList2D::Kind kind, const Quad& quad, const Box& clip,
   for (const Vertex& corner : quad) bounds = bounds.Joined({corner.position, corner.position});
   const Box seen = bounds.Within(clip);
   if (seen.IsEmpty()) return;
+  if (const Box covered = CoveredBy(kind, quad, bounds).Within(clip); !covered.IsEmpty()) {
+    _covered = Together(_covered, covered);
+  }
 
   Batch& batch = BatchFor(kind, texture, seen);
   if (seen.min == bounds.min && seen.max == bounds.max) return AddPolygon(batch, quad);
@@ -77,6 +135,9 @@ void QuadBatcher::MoveInto(DrawList2D& list) {
   _vertices.clear();
   list.indices.clear();
   list.batches.clear();
+  list.coveredMin = _covered.min;
+  list.coveredMax = _covered.max;
+  _covered = {};
   for (Batch& batch : std::span(_batches).first(std::exchange(_used, 0))) {
     list.batches.push_back(
         {batch.kind, std::move(batch.texture), list.indices.size(), batch.indices.size()});

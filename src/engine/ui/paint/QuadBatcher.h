@@ -36,6 +36,8 @@ class QuadBatcher {
   void AddPolygon(Batch& batch, std::span<const DrawList2D::Vertex> corners);
 
   std::vector<DrawList2D::Vertex> _vertices;
+  /// The largest rectangle that one opaque quad hides so far.
+  Box _covered;
   /// Those past `_used` only keep their memory for the next frame.
   std::vector<Batch> _batches;
   std::size_t _used = 0;
