@@ -117,6 +117,8 @@ struct FrameRenderer::Shot {
   /// Null for the window.
   const RenderTarget* target = nullptr;
   int bloomPasses = PostPass::kBloomPasses;
+  /// Whether to have the driver compile a shader for later while the device fills the scene.
+  bool warmUp = false;
 };
 
 FrameRenderer::FrameRenderer(std::function<InterfaceLists()> paintInterface)
@@ -132,8 +134,8 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::Draw() {
   Passes& the = *_passes;
   if (the.firstFrames <= PostPass::kBloomPasses) return Render({.bloomPasses = the.firstFrames++});
-  if (!the.textures.Update() && !the.warm) the.WarmUp();
-  Render({});
+  const bool uploaded = the.textures.Update();
+  Render({.warmUp = !uploaded && !the.warm});
 }
 
 Picture FrameRenderer::Capture() { return Capture(Shot{}); }
@@ -205,6 +207,11 @@ void FrameRenderer::Render(const Shot& shot) {
   }
 
   glDisable(GL_SCISSOR_TEST);
+  // A software rasteriser fills the scene on its threads while this one waits on the compiler.
+  if (shot.warmUp) {
+    glFlush();
+    the.WarmUp();
+  }
   if (effects.bloomEnabled)
     the.post.Bloom(the.scene, effects.bloom, world.UnitScale(), shot.bloomPasses);
   if (shot.bloomPasses < PostPass::kBloomPasses) effects.bloomEnabled = false;
