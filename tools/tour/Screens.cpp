@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/globe/CameraControl.h"
 #include "support/Activations.h"
 #include "tour/Visitor.h"
 
@@ -145,6 +146,28 @@ TEST(Tour, AllPyramids) {
   test::SetIntention(visitor, "Peace all around the world");
   visitor.Linger(20);
   visitor.Photograph("earth-all-pyramids");
+}
+
+/// The darkest seas of the map, over the deep Atlantic from as near as a pinch goes, by day and by
+/// night.
+TEST(Tour, SeasUpClose) {
+  using aurelith::CameraControl;
+  constexpr float kLatitude = 12;
+  constexpr float kLongitude = -38;
+  Visitor visitor;
+  CameraControl::LookAtLatLong(kLatitude, kLongitude);
+  CameraControl::ZoomIn(CameraControl::Instance()._minCameraDistance, 1, 0);
+  visitor.Linger(3);
+  visitor.Photograph("earth-closest-atlantic");
+
+  // The day turns on until the sea lies in the middle of the night, nearer the lights of Brazil.
+  constexpr float kNightLatitude = -1;
+  const engine::Vec3 away = engine::Object::Find("Sun")->Forward();
+  const float midnight = glm::degrees(std::atan2(away.x, -away.z));
+  engine::Object::Find("Day")->Rotate(engine::kUp, midnight - kLongitude, engine::Space::World);
+  CameraControl::LookAtLatLong(kNightLatitude, kLongitude);
+  visitor.Linger(3);
+  visitor.Photograph("earth-closest-atlantic-night");
 }
 
 TEST(Tour, Scanners) {

@@ -55,6 +55,36 @@ TEST_F(Frames, TheGlobeShowsItsMapTheRightWayRoundAndHidesWhatIsBehindIt) {
               testing::AllOf(testing::Gt(0.1f), testing::Lt(0.35f)));
 }
 
+/// The map's deepest seas are its darkest blues, in blocks of its compression. Where the globe's
+/// shading jumps between them, their edges show as steps.
+TEST_F(Frames, TheGlobeShadesItsSeasGentlyFromTheDarkestBlueUp) {
+  Object& globe = test::AddGlobe();
+  Object::Create("Sun").Add<Light>();
+  const Vec3 facing = -kForward * test::kGlobeRadius;
+  const auto seenOfMapBlue = [&](int blue) {
+    Picture map = Picture::Blank(8, 4);
+    for (std::size_t pixel = 0; pixel < map.pixels.size(); pixel += 4) {
+      map.pixels[pixel + 2] = static_cast<std::uint8_t>(blue);
+      map.pixels[pixel + 3] = 255;  // no city lights
+    }
+    globe.Need<MeshRenderer>().material->texture = std::make_shared<Texture>(map, kMapOptions);
+    return SeenAt(stage.Look(), facing).b;
+  };
+
+  // A step of the map never more than doubles on the screen, as it does not in the brighter seas.
+  constexpr int kBlues[] = {8, 12, 16, 20, 24, 32, 48, 64};
+  float before = seenOfMapBlue(kBlues[0]);
+  EXPECT_GT(before, 0.2f) << "the darkest sea is blue too";
+  for (std::size_t i = 1; i < std::size(kBlues); ++i) {
+    SCOPED_TRACE(kBlues[i]);
+    const float seen = seenOfMapBlue(kBlues[i]);
+    const float mapStep = static_cast<float>(kBlues[i] - kBlues[i - 1]) / 255;
+    EXPECT_GE(seen, before);
+    EXPECT_LE(seen - before, 2 * mapStep + 1.0f / 255);
+    before = seen;
+  }
+}
+
 TEST_F(Frames, ALineCarriesLightInProportionToItsWidthEvenBelowAPixel) {
   LineRenderer& line = test::AddLine({{-3, -50, 0}, {3, 50, 0}}, 1, kWhite);
   const float pixelsPerUnit = camera.WorldToScreen(kRight).x - camera.WorldToScreen({}).x;
