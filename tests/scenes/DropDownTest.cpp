@@ -42,19 +42,22 @@ TEST(DropDowns, OnlyOneIsOpenAndATouchBesideItClosesIt) {
   EXPECT_FALSE(rig.Sees(kAll[1].text));
 }
 
-TEST(DropDowns, WhatTheSideBarOpensLiesOverAnyPanelAndMakesWayForTheSettings) {
+TEST(DropDowns, WhatTheSideBarOpensLiesOverAnyPanelAndTheBackKeyClosesItAlone) {
   test::Rig rig({.start = test::RigOptions::Start::SkipIntro});
-  rig.OpenMenu("Light Packets");
-  for (const auto& [row, close] : {std::pair{"Notice board", "Notice Card/Close"},
-                                   {"Beta log", "Beta Log Panel/Close"},
-                                   {"Developer", "Side Bar/Close"}}) {
+  for (const auto& [panel, row, close] :
+       {std::tuple{"Light Packets", "Notice board", "Notice Card/Close"},
+        {"Activations", "Beta log", "Beta Log Panel/Close"},
+        {"Playlists", "Developer", "Side Bar/Close"}}) {
+    SCOPED_TRACE(row);
+    rig.OpenMenu(panel);
     rig.OpenFromSidebar(row);
-    EXPECT_TRUE(rig.CanTap(close)) << row;
+    EXPECT_TRUE(rig.CanTap(close));
     rig.PressKey(platform::Key::Back);
     rig.Settle();
-    EXPECT_FALSE(rig.CanTap(close)) << row;
-    rig.Tap("Settings Panel/Close");
-    rig.OpenMenu("Activations");
+    EXPECT_FALSE(rig.CanTap(close));
+    EXPECT_FALSE(rig.CanTap("Settings Panel/Close"));
+    rig.Tap(fmt::format("{} Panel/Close", panel));
+    rig.Settle();
   }
 }
 

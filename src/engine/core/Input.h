@@ -49,6 +49,8 @@ class Input : public Service<Input> {
   /// Whether the key went down, or up, in this frame. Letters are withheld during typing.
   static bool KeyDown(Key key) { return Current()._wentDown & Bit(key); }
   static bool KeyUp(Key key) { return Current()._wentUp & Bit(key); }
+  /// Says that this frame's press of the key has been answered: it no longer reads as down.
+  static void TakeKeyDown(Key key) { Current()._wentDown &= ~Bit(key); }
 
   /// This frame's key events, repeats and typed text in order, for the field that has the focus.
   static std::span<const Keystroke> Keystrokes() { return Current()._keystrokes; }

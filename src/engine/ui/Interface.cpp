@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/DrawList2D.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchRouter.h"
@@ -31,6 +32,20 @@ class HitFinder final : public Walker {
   }
 
   Vec2 _pixel;
+};
+
+/// The topmost closer that is open.
+class BackKeyFinder final : public Walker {
+ public:
+  BackKeyCloser* topmost = nullptr;
+
+ private:
+  bool Wants(const Placement& /*placement*/) const override { return true; }
+
+  void Enter(Element& element, const Placement& /*placement*/) override {
+    auto* closer = dynamic_cast<BackKeyCloser*>(&element);
+    if (closer && closer->IsOpen()) topmost = closer;
+  }
 };
 
 class Drawer final : public Walker {
@@ -99,6 +114,13 @@ bool Interface::ScrollsAt(Vec2 pixel) {
 void Interface::HandleEvents() {
   _parts->focus.Update();
   _parts->touches.Update();
+  if (!Input::KeyDown(Key::Back)) return;
+  Layout();
+  BackKeyFinder finder;
+  for (Canvas* canvas : Canvas::Sorted()) finder.Walk(*canvas);
+  if (!finder.topmost) return;
+  Input::TakeKeyDown(Key::Back);
+  finder.topmost->Close();
 }
 
 void Interface::Layout() {

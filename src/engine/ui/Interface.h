@@ -21,7 +21,8 @@ class Interface : public Service<Interface> {
   /// Whether the topmost of those is, or lies in, a scroll view.
   static bool ScrollsAt(Vec2 pixel);
 
-  /// Hands this frame's touches, wheel and keys to the controls.
+  /// Hands this frame's touches, wheel and keys to the controls, and a press of the back key to the
+  /// topmost `BackKeyCloser` that is open.
   void HandleEvents();
   /// Lays out what has changed.
   static void Layout();

@@ -4,6 +4,7 @@
 
 #include "app/widgets/SlidingWidget.h"
 #include "engine/core/Input.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
@@ -26,10 +27,9 @@ class TouchWatcher : public Component {
  private:
   void OnUpdate() override {
     if (!_dropDown.isOpen()) return;
-    const bool back = _dropDown.closesAtBackKey && Input::KeyDown(Key::Back);
     const auto touches = Input::Touches();
     const auto isBeside = [this](const Touch& touch) { return BeginsBeside(touch); };
-    if (back || std::any_of(touches.begin(), touches.end(), isBeside)) _dropDown.close();
+    if (std::any_of(touches.begin(), touches.end(), isBeside)) _dropDown.close();
   }
 
   /// The finger that closed it is held off until it lifts.
@@ -51,27 +51,18 @@ class TouchWatcher : public Component {
   Image& _shield;
 };
 
-class BackKeyWatcher : public Component {
- public:
-  explicit BackKeyWatcher(Action close) : _close(std::move(close)) {}
-
- private:
-  void OnUpdate() override {
-    if (Input::KeyDown(Key::Back)) _close();
-  }
-
-  Action _close;
-};
-
 }  // namespace
 
-void CloseAtBackKey(Object& shown, Action close) { shown.Add<BackKeyWatcher>(std::move(close)); }
+void CloseAtBackKey(Object& shown, Action close) {
+  Rect::Of(shown).Add<BackKeyCloser>(std::move(close));
+}
 
 void CloseAtTouchBeside(const Layers& layers, DropDown dropDown) {
   Rect& beside = layers.controls.Area().AddChild("Beside");
   beside.Owner().SetSiblingIndex(0);
   Image& shield = beside.Add<Image>(kClear);
   shield.takesTouches = false;
+  if (dropDown.closesAtBackKey) dropDown.sheet.Add<BackKeyCloser>(dropDown.close, dropDown.isOpen);
   beside.Add<TouchWatcher>(std::move(dropDown), shield);
 }
 

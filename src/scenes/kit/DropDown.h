@@ -24,11 +24,13 @@ struct DropDown {
   bool closesAtBackKey = true;
 };
 
-/// The touch still reaches the control that it meant, but not the globe.
+/// The touch still reaches the control that it meant, but not the globe. The back key closes it
+/// too, unless `closesAtBackKey` is false.
 void CloseAtTouchBeside(const Layers& layers, DropDown dropDown);
 void CloseAtTouchBeside(const Layers& layers, Rect& card, Object& opener, SlidingWidget& widget);
 
-/// For what would lie over the settings, which the back key opens: it makes way while `shown` is.
+/// While `shown` is, a press of the back key closes it and does nothing else, such as opening the
+/// settings.
 void CloseAtBackKey(Object& shown, Action close);
 
 }  // namespace aurelith

@@ -78,6 +78,43 @@ TEST_F(Menus, TheBackKeyReplacesAPanelByTheSettingsAndThenQuits) {
   EXPECT_TRUE(rig.App().QuitRequested());
 }
 
+TEST_F(Menus, ABackPressThatClosesSomethingDoesNothingElse) {
+  TapAndSettle("Top Bar/Scanner");
+  ASSERT_TRUE(rig.CanTap("Frequency Scan"));
+  PressBack();
+  EXPECT_FALSE(rig.CanTap("Frequency Scan"));
+  EXPECT_FALSE(rig.Sees("SETTINGS"));
+
+  TapAndSettle("Side Bar Button");
+  ASSERT_TRUE(rig.CanTap("Side Bar/Close"));
+  PressBack();
+  EXPECT_FALSE(rig.CanTap("Side Bar/Close"));
+  EXPECT_FALSE(rig.Sees("SETTINGS"));
+
+  // A message read from its card: the popup lies in front, so it goes first, and then the card.
+  TapAndSettle("Messages Button");
+  TapAndSettle("Messages Card/Face");
+  ASSERT_TRUE(rig.CanTap("Popup/Close"));
+  PressBack();
+  EXPECT_FALSE(rig.CanTap("Popup/Close"));
+  EXPECT_TRUE(rig.CanTap("Messages Card/Face"));
+  PressBack();
+  EXPECT_FALSE(rig.CanTap("Messages Card/Face"));
+  EXPECT_FALSE(rig.Sees("SETTINGS"));
+
+  // With nothing left to close, a press opens the settings as ever.
+  PressBack();
+  EXPECT_EQ(Current(), Menu::SETTINGS);
+  TapAndSettle("Privacy policy");
+  ASSERT_TRUE(rig.CanTap("Popup/Close"));
+  PressBack();
+  EXPECT_FALSE(rig.CanTap("Popup/Close"));
+  EXPECT_TRUE(rig.CanTap("Settings Panel/Close"));
+  EXPECT_FALSE(rig.App().QuitRequested());
+  PressBack();
+  EXPECT_TRUE(rig.App().QuitRequested());
+}
+
 TEST_F(Menus, TheMainMenuStillWorksAfterAPanelCutsIntoItsSlide) {
   rig.Tap("Menu Tab");
   rig.Run(0.1f);

@@ -59,8 +59,9 @@ TEST_F(Popup, TheBackKeyClosesOnlyWhatOffersAClose) {
     EXPECT_EQ(rig.Sees("WELCOME"), !offersClose);
     PopupManager::Instance().HidePopup();
     rig.Settle();
-    ASSERT_TRUE(rig.CanTap("Settings Panel/Close")) << "the back key still opens the settings";
-    rig.Tap("Settings Panel/Close");
+    // A press that closes nothing keeps its usual meaning.
+    EXPECT_EQ(rig.CanTap("Settings Panel/Close"), !offersClose);
+    if (!offersClose) rig.Tap("Settings Panel/Close");
     rig.Settle();
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "support/CanvasStage.h"
 
@@ -147,6 +148,37 @@ TEST_F(Touches, ALongListDrawsOnlyTheRowsInItsWindow) {
   for (const auto& vertex : drawing.vertices) {
     EXPECT_NEAR(vertex.position.y, 350, 250.01);
   }
+}
+
+/// Counts the presses of the back key that reach the frame's updates.
+class BackKeyCounter : public Component {
+ public:
+  int presses = 0;
+
+ private:
+  void OnUpdate() override { presses += Input::KeyDown(Key::Back) ? 1 : 0; }
+};
+
+TEST_F(Touches, EachPressOfTheBackKeyClosesTheTopmostOpenThingAlone) {
+  std::vector<std::string> closed;
+  const auto closes = [&](Rect& rect, std::function<bool()> isOpen = {}) {
+    const Action close = Bind(rect, [&closed, &rect] {
+      closed.push_back(rect.Owner().Name());
+      rect.Owner().Hide();
+    });
+    rect.Add<BackKeyCloser>(close, std::move(isOpen));
+  };
+  // Canvases lie in their order, and only then in the order in which they were made.
+  Rect& behind = Object::Create("Behind").Add<Canvas>(-1).Area();
+  closes(behind.AddChild("Far"));
+  closes(AddBox("Sheet", {}, {100, 100}));
+  closes(AddBox("Card", {}, {100, 100}), [] { return false; });
+  closes(Object::Create("Front").Add<Canvas>(1).Area().AddChild("Popup"));
+  auto& counter = Object::Create("Counter").Add<BackKeyCounter>();
+
+  for (int press = 0; press < 4; ++press) PressKey(Key::Back);
+  EXPECT_THAT(closed, ElementsAre("Popup", "Sheet", "Far"));
+  EXPECT_EQ(counter.presses, 1);
 }
 
 }  // namespace
