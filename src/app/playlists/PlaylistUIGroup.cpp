@@ -1,5 +1,6 @@
 #include "app/playlists/PlaylistUIGroup.h"
 
+#include "app/DurationText.h"
 #include "app/playlists/PlaylistUI.h"
 #include "app/playlists/Playlists.h"
 #include "app/playlists/PlaylistsManager.h"
@@ -14,8 +15,8 @@ std::string Summary(const Playlist& playlist) {
   if (entries.empty()) return "Empty. Add to it with the three dots beside any activation.";
   double seconds = 0;
   for (const ActivationPlaylistData& entry : entries) seconds += entry._time;
-  return fmt::format("{} activation{} · {:.0f} min", entries.size(), entries.size() == 1 ? "" : "s",
-                     seconds / 60);
+  return fmt::format("{} activation{} · {}", entries.size(), entries.size() == 1 ? "" : "s",
+                     DurationText(seconds));
 }
 
 }  // namespace

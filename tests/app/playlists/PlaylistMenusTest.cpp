@@ -140,6 +140,24 @@ TEST(PlaylistMenus, ManyPlaylistsScrollInThePopupAndAnEmptyOneEndsAtOnce) {
   EXPECT_EQ(rig.Tone(), "");
 }
 
+TEST(PlaylistMenus, AGroupSaysTrulyHowLongItLasts) {
+  Rig rig;
+  const auto add = [](const char* name, std::initializer_list<float> seconds) {
+    auto playlist = std::make_shared<Playlist>(name);
+    for (const float each : seconds) {
+      playlist->AddActivation(ActivationDataLoader::GetActivationDataFromName("Golden Hour"), each);
+    }
+    Playlists::GetUserPlaylists().push_back(std::move(playlist));
+  };
+  add("Breath", {21});
+  add("Pause", {60, 90});
+  PlaylistsManager::sPopulatePlaylists();
+  rig.OpenMenu("Playlists");
+  Unfold(rig, "Breath");
+  Unfold(rig, "Pause");
+  EXPECT_THAT(rig.VisibleTexts(), IsSupersetOf({"1 activation · 21 sec", "2 activations · 3 min"}));
+}
+
 TEST(IncludedPlaylists, AgreeWithTheCatalogueAndCanBeExportedAndLoaded) {
   Rig rig;
   const auto played = [](const ActivationData& record) {
