@@ -148,24 +148,23 @@ TEST(Tour, AllPyramids) {
   visitor.Photograph("earth-all-pyramids");
 }
 
-/// The darkest seas of the map, over the deep Atlantic from as near as a pinch goes, by day and by
-/// night.
+/// The darkest waters of the map, the deep Atlantic and the trench off Puerto Rico, from as near as
+/// a pinch goes, by day and by night.
 TEST(Tour, SeasUpClose) {
   using aurelith::CameraControl;
-  constexpr float kLatitude = 12;
-  constexpr float kLongitude = -38;
   Visitor visitor;
-  CameraControl::LookAtLatLong(kLatitude, kLongitude);
+  CameraControl::LookAtLatLong(28, -64);
   CameraControl::ZoomIn(CameraControl::Instance()._minCameraDistance, 1, 0);
   visitor.Linger(3);
   visitor.Photograph("earth-closest-atlantic");
 
-  // The day turns on until the sea lies in the middle of the night, nearer the lights of Brazil.
-  constexpr float kNightLatitude = -1;
+  // The day turns on until the sea off Brazil lies in the middle of the night, by its cities.
+  constexpr float kNightLongitude = -38;
   const engine::Vec3 away = engine::Object::Find("Sun")->Forward();
   const float midnight = glm::degrees(std::atan2(away.x, -away.z));
-  engine::Object::Find("Day")->Rotate(engine::kUp, midnight - kLongitude, engine::Space::World);
-  CameraControl::LookAtLatLong(kNightLatitude, kLongitude);
+  engine::Object::Find("Day")->Rotate(engine::kUp, midnight - kNightLongitude,
+                                      engine::Space::World);
+  CameraControl::LookAtLatLong(-1, kNightLongitude);
   visitor.Linger(3);
   visitor.Photograph("earth-closest-atlantic-night");
 }

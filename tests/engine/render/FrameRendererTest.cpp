@@ -59,7 +59,10 @@ TEST_F(Frames, TheGlobeShowsItsMapTheRightWayRoundAndHidesWhatIsBehindIt) {
 /// shading jumps between them, their edges show as steps.
 TEST_F(Frames, TheGlobeShadesItsSeasGentlyFromTheDarkestBlueUp) {
   Object& globe = test::AddGlobe();
-  Object::Create("Sun").Add<Light>();
+  // From aside, so that its glint lies elsewhere.
+  Object& sun = Object::Create("Sun");
+  sun.Add<Light>();
+  sun.SetRotation(Euler(30, 40, 0));
   const Vec3 facing = -kForward * test::kGlobeRadius;
   const auto seenOfMapBlue = [&](int blue) {
     Picture map = Picture::Blank(8, 4);
@@ -72,9 +75,9 @@ TEST_F(Frames, TheGlobeShadesItsSeasGentlyFromTheDarkestBlueUp) {
   };
 
   // A step of the map never more than doubles on the screen, as it does not in the brighter seas.
-  constexpr int kBlues[] = {8, 12, 16, 20, 24, 32, 48, 64};
+  constexpr int kBlues[] = {0, 4, 8, 12, 16, 20, 24, 32, 48, 64};
   float before = seenOfMapBlue(kBlues[0]);
-  EXPECT_GT(before, 0.2f) << "the darkest sea is blue too";
+  EXPECT_GT(before, 0.2f) << "the darkest water is blue too";
   for (std::size_t i = 1; i < std::size(kBlues); ++i) {
     SCOPED_TRACE(kBlues[i]);
     const float seen = seenOfMapBlue(kBlues[i]);
