@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/Focus.h"
@@ -120,7 +121,8 @@ void Interface::HandleEvents() {
   for (Canvas* canvas : Canvas::Sorted()) finder.Walk(*canvas);
   if (!finder.topmost) return;
   Input::TakeKeyDown(Key::Back);
-  finder.topmost->Close();
+  BackKeyCloser& closer = *finder.topmost;
+  Guarded([&closer] { closer.Close(); }, &closer.Owner());
 }
 
 void Interface::Layout() {
